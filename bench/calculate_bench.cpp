@@ -1,0 +1,40 @@
+// One whole Calculate request on the headless toolkit: the checks, the lookups
+// of every control by name, the scaled difference test and the formatting.
+
+#include "difference_window/ControlWnd.h"
+#include "framework/RadioButton.h"
+#include "framework/TextField.h"
+#include "framework/headless/HeadlessToolkit.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void SetText(ControlWnd& window, const char* name, const char* text) {
+    fw::Deref(window.Control<fw::TextField>(name)).Text.Set(text);
+}
+
+void BM_CalculateRequest(benchmark::State& state, const char* program) {
+    fw::HeadlessToolkit toolkit;
+    auto window = std::dynamic_pointer_cast<ControlWnd>(fw::RuntimeNewObject(ControlWnd::Lookup_()));
+    window->Constructor();
+    const bool scaled = program != nullptr;
+    fw::Deref(window->Control<fw::RadioButton>(scaled ? "SBRadioButton" : "MLRadioButton")).UserClick();
+    if (scaled) fw::Deref(window->Control<fw::RadioButton>(program)).UserClick();
+    for (auto [name, text] : {std::pair{"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "120"}, {"NDFfld", "55"},
+                              {"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "104"}, {"NTWLSNfld", "126"}}) {
+        SetText(*window, name, text);
+    }
+    auto& button = fw::Deref(window->Control<fw::BevelButton>("computeBtn"));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(button.UserMouseDown(0, 0));
+    }
+}
+
+BENCHMARK_CAPTURE(BM_CalculateRequest, ml, nullptr);
+BENCHMARK_CAPTURE(BM_CalculateRequest, eqs, "ERadioButton");
+BENCHMARK_CAPTURE(BM_CalculateRequest, lisrel, "LRadioButton");
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+// A drawing surface; the system uses it to show a picture as its backdrop.
+
+#include "framework/Picture.h"
+#include "framework/RectControl.h"
+
+namespace fw {
+
+class Canvas final : public RectControl {
+public:
+    static const ClassRecord& Lookup_();
+
+    Property<bool> UseFocusRing{*this, "UseFocusRing", true};
+    Property<bool> AcceptFocus{*this, "AcceptFocus"};
+    Property<bool> AcceptTabs{*this, "AcceptTabs"};
+    Property<bool> DoubleBuffer{*this, "DoubleBuffer"};
+    Property<bool> EraseBackground{*this, "EraseBackground", true};
+    // The picture drawn as the background; nil draws none.
+    Property<Ref<Picture>> Backdrop{*this, "Backdrop"};
+
+    bool TakesFocus() const override { return AcceptFocus(); }
+
+    void UserMouseEnter();
+    void UserMouseExit();
+    bool UserMouseDown(std::int32_t x, std::int32_t y);
+};
+
+}  // namespace fw

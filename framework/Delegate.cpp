@@ -1,0 +1,46 @@
+#include "framework/Delegate.h"
+
+#include "framework/Exceptions.h"
+#include "framework/RectControl.h"
+
+#include <vector>
+
+namespace fw {
+
+Variant InvokeMethod(const MethodCode& code, Object& target, std::span<const Variant> args) {
+    if (!code) throw NilObjectException();
+    return code(target, args);
+}
+
+Variant DispatchControlEvent(const Delegate& delegate, RectControl& control, std::span<const Variant> args) {
+    std::vector<Variant> full;
+    full.reserve(args.size() + 1);
+    full.emplace_back(std::static_pointer_cast<Object>(control.shared_from_this()));
+    full.insert(full.end(), args.begin(), args.end());
+    return delegate.Invoke(full);
+}
+
+Delegate::Delegate(Invoker invoker, MethodCode code, const Ref<Object>& target, std::string signature,
+                   bool indirect)
+    : m_invoker(invoker), m_code(std::move(code)), m_signature(std::move(signature)), m_indirect(indirect) {
+    if (indirect) m_weakTarget = target;
+    else m_target = target;
+}
+
+Variant Delegate::Invoke(std::span<const Variant> args) const {
+    Ref<Object> target = m_indirect ? m_weakTarget.lock() : m_target;
+    if (!target) throw NilObjectException();
+    return (m_invoker ? m_invoker : InvokeMethod)(m_code, *target, args);
+}
+
+Ref<Delegate> RuntimeCreateDelegate(Invoker invoker, MethodCode code, const Ref<Object>& target,
+                                    std::string signature, int flag) {
+    return std::make_shared<Delegate>(invoker, std::move(code), target, std::move(signature), flag != 0);
+}
+
+void RuntimeAddEventHandler(RectControl& control, std::string_view event, DispatchStub stub,
+                            Ref<Delegate> delegate) {
+    control.AddEventHandler(event, stub, std::move(delegate));
+}
+
+}  // namespace fw

@@ -1,0 +1,57 @@
+#pragma once
+// Delegates: a method bound to a target, called through an invoker with
+// variant arguments. A delegate made with the indirection flag holds its
+// target weakly and raises NilObjectException once the target is gone, so a
+// control's handler never keeps its window alive; without the flag it holds
+// the target.
+
+#include "framework/Method.h"
+#include "framework/Object.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+class RectControl;
+class Delegate;
+
+// Calls a method's code on a target with the given arguments.
+using Invoker = Variant (*)(const MethodCode& code, Object& target, std::span<const Variant> args);
+// Delivers a control event to a delegate: the control first, then the event's arguments.
+using DispatchStub = Variant (*)(const Delegate& delegate, RectControl& control, std::span<const Variant> args);
+
+// The plain invoker: calls the code as it is.
+Variant InvokeMethod(const MethodCode& code, Object& target, std::span<const Variant> args);
+// The dispatch stub of every control event.
+Variant DispatchControlEvent(const Delegate& delegate, RectControl& control, std::span<const Variant> args);
+
+class Delegate final : public Object {
+public:
+    Delegate(Invoker invoker, MethodCode code, const Ref<Object>& target, std::string signature, bool indirect);
+
+    Variant Invoke(std::span<const Variant> args) const;
+    // The method itself, without the delegate around it.
+    const MethodCode& EntryPoint() const { return m_code; }
+    const std::string& Signature() const { return m_signature; }
+    bool Indirect() const { return m_indirect; }
+
+private:
+    Invoker m_invoker;
+    MethodCode m_code;
+    Ref<Object> m_target;
+    WeakRef<Object> m_weakTarget;
+    std::string m_signature;
+    bool m_indirect;
+};
+
+// flag 1: reach the target through an indirection (weakly); flag 0: hold it.
+Ref<Delegate> RuntimeCreateDelegate(Invoker invoker, MethodCode code, const Ref<Object>& target,
+                                    std::string signature, int flag);
+
+// From now on the control's event calls the delegate through the stub.
+void RuntimeAddEventHandler(RectControl& control, std::string_view event, DispatchStub stub,
+                            Ref<Delegate> delegate);
+
+}  // namespace fw

@@ -1,0 +1,16 @@
+#pragma once
+// A captioned frame. The controls it encloses are shown only while it is, and
+// the radio buttons directly inside it form one set.
+
+#include "framework/TextControl.h"
+
+namespace fw {
+
+class GroupBox final : public TextControl {
+public:
+    static const ClassRecord& Lookup_();
+
+    Property<std::string> Caption{*this, "Caption"};
+};
+
+}  // namespace fw

@@ -1,0 +1,62 @@
+#pragma once
+// A small window class for the framework's own tests: it records the window
+// events it receives and lets each test add controls by name.
+
+#include "framework/ClassRecord.h"
+#include "framework/Window.h"
+#include "framework/headless/HeadlessToolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class TestWnd : public fw::Window {
+public:
+    static const fw::ClassRecord& Lookup_() {
+        static const fw::ClassRecord record = [] {
+            fw::ClassRecord r("TestWnd.TestWnd", &fw::Window::Lookup_(),
+                              [] { return std::static_pointer_cast<fw::Object>(std::make_shared<TestWnd>()); });
+            for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "MouseDown",
+                                      "KeyDown"}) {
+                r.ImplementEvent(event, [name = std::string(event)](fw::Object& self,
+                                                                     std::span<const fw::Variant> args) -> fw::Variant {
+                    auto& window = dynamic_cast<TestWnd&>(self);
+                    window.events.push_back(name);
+                    if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
+                    return window.claim;
+                });
+            }
+            return r;
+        }();
+        return record;
+    }
+
+    // Makes a control of the class, registers it under the name and encloses
+    // it in the named group box.
+    template <class T>
+    fw::Ref<T> Add(const std::string& name, const std::string& group = "") {
+        auto control = std::dynamic_pointer_cast<T>(New_(T::Lookup_()));
+        control->Constructor();
+        AddControl_(name, control);
+        control->Name.Set(name);
+        control->InitialParent.Set(group);
+        return control;
+    }
+
+    std::vector<std::string> events;
+    std::vector<std::string> keys;
+    bool claim = false;
+};
+
+inline fw::Ref<TestWnd> NewTestWindow() {
+    auto window = std::dynamic_pointer_cast<TestWnd>(fw::RuntimeNewObject(TestWnd::Lookup_()));
+    window->Constructor();
+    return window;
+}
+
+// Every framework test runs with a headless toolkit installed.
+class FrameworkTest : public ::testing::Test {
+protected:
+    fw::HeadlessToolkit toolkit;
+};
