@@ -6,7 +6,7 @@ seconds=${1:-20}
 dir="$root/build/fuzz"
 CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_FUZZ=ON -DVARNEL_QT=OFF >/dev/null
 cmake --build "$dir" -j "$(nproc)"
-for target in "$dir"/fuzz/fuzz_*; do
+for target in "$dir"/bin/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
   corpus="$dir/corpus/$name"; mkdir -p "$corpus"

@@ -6,7 +6,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 dir="$root/build/app"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_BENCH=OFF >/dev/null
 cmake --build "$dir" -j "$(nproc)"
-app="$dir/shell/bin/Varnelstrophe"
+app="$dir/bin/Varnelstrophe"
 if [ ! -x "$app" ]; then
   echo "Varnelstrophe is not complete yet: the application shell is still to be built."
   echo "The build above succeeded; run scripts/test.sh to run the tests."
