@@ -7,29 +7,36 @@
 
 namespace {
 
-// The bindings of control events to the window's handlers, in binding order.
+// The window's own methods, in method table order.
+constexpr fw::MethodEntry kMethods[] = {
+    {"CreateControls", "(  )", &fw::MakeMethod<&ControlWnd::CreateControls>},
+    {"computeBtn_MouseDown", "( BevelButton, Int32, Int32 ) as Boolean",
+     &fw::MakeMethod<&ControlWnd::computeBtn_MouseDown>},
+};
+
+// The bindings of control events to the window's handlers, in binding order;
+// each handler is taken from the window's method table.
 struct Wiring {
     std::string_view control;
     std::string_view event;
-    std::string_view signature;
-    fw::MethodCode (*handler)();
+    std::string_view handler;
 };
 
-const std::array<Wiring, 1> kWiring{{
-    {"computeBtn", "MouseDown", "( BevelButton, Int32, Int32 ) as Boolean",
-     &fw::MakeMethod<&ControlWnd::computeBtn_MouseDown>},
+constexpr std::array<Wiring, 1> kWiring{{
+    {"computeBtn", "MouseDown", "computeBtn_MouseDown"},
 }};
 
 }  // namespace
 
-const fw::ClassRecord& ControlWnd::Lookup_() {
-    static const fw::ClassRecord record = [] {
-        fw::ClassRecord controlWnd("ControlWnd.ControlWnd", &fw::Window::Lookup_(),
-                                   [] { return std::static_pointer_cast<fw::Object>(std::make_shared<ControlWnd>()); });
-        controlWnd.ImplementEvent("CreateControls", fw::MakeMethod<&ControlWnd::CreateControls>());
-        return controlWnd;
-    }();
-    return record;
+void ControlWnd::ctblinit_() {
+    if (ctbl_) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_();
+    fw::ClassRecord& record =
+        fw::RuntimeNewClass(ctbl_, "ControlWnd.ControlWnd", &parent, &fw::MakeInstance<ControlWnd>);
+    record.AddMethods(kMethods);
+    for (const auto& method : kMethods) record.AddMember(method.name, {{"__Scope", "Public"}});
+    record.ImplementEvent("CreateControls", record.Method("CreateControls"));
+    record.AddAttribute({"__Scope", "Public"});
 }
 
 void ControlWnd::CreateControls() {
@@ -43,9 +50,10 @@ void ControlWnd::CreateControls() {
         registered->InitialParent.Set(std::string(entry.enclosingGroup));
     }
     auto self = shared_from_this();
+    const fw::ClassRecord& record = fw::ClassOf(*this);
     for (const auto& wiring : kWiring) {
-        auto delegate = fw::RuntimeCreateDelegate(fw::InvokeMethod, wiring.handler(), self,
-                                                  std::string(wiring.signature), 1);
+        const fw::MethodSlot& handler = fw::Deref(record.FindMethod(wiring.handler));
+        auto delegate = fw::RuntimeCreateDelegate(fw::InvokeMethod, handler.code, self, handler.signature, 1);
         fw::RuntimeAddEventHandler(Use<fw::RectControl>(wiring.control), wiring.event, fw::DispatchControlEvent,
                                    delegate);
     }

@@ -19,7 +19,8 @@ struct RequiredField {
 
 class ControlWnd : public fw::Window {
 public:
-    static const fw::ClassRecord& Lookup_();
+    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     void CreateControls();
 
@@ -35,6 +36,8 @@ public:
     bool computeBtn_MouseDown(fw::Ref<fw::BevelButton> button, std::int32_t x, std::int32_t y);
 
 private:
+    inline static fw::ClassRecord* ctbl_ = nullptr;
+
     template <class T>
     T& Use(std::string_view name) const {
         return fw::Deref(Control<T>(name));

@@ -7,7 +7,8 @@ namespace fw {
 
 class BevelButton final : public TextControl {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<std::string> Caption{*this, "Caption"};
     Property<std::int32_t> CaptionAlign{*this, "CaptionAlign"};
@@ -31,6 +32,9 @@ public:
     // The user pressed the mouse button on the button: raises MouseDown with the
     // position, only while the button takes input. Returns the handler's result.
     bool UserMouseDown(std::int32_t x, std::int32_t y);
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

@@ -8,7 +8,8 @@ namespace fw {
 
 class Canvas final : public RectControl {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<bool> UseFocusRing{*this, "UseFocusRing", true};
     Property<bool> AcceptFocus{*this, "AcceptFocus"};
@@ -23,6 +24,9 @@ public:
     void UserMouseEnter();
     void UserMouseExit();
     bool UserMouseDown(std::int32_t x, std::int32_t y);
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

@@ -18,17 +18,23 @@ namespace fw {
 
 namespace {
 
+// Builds the class table of a control class: the parent's tables, the
+// events the class declares and the properties of T. An abstract class (no
+// factory) is one of which no control is ever made.
 template <class T>
-ClassRecord::Factory FactoryOf() {
-    return [] { return std::static_pointer_cast<Object>(std::make_shared<T>()); };
+void BuildControlClass(ClassRecord*& ctbl, const char* name, const ClassRecord& (*parent)(), bool abstract,
+                       std::initializer_list<const char*> events) {
+    if (ctbl) return;
+    const ClassRecord& parentRecord = parent();
+    ClassRecord& record = RuntimeNewClass(ctbl, name, &parentRecord, abstract ? nullptr : &MakeInstance<T>);
+    for (const char* event : events) record.DeclareEvent(event);
+    record.DeclarePropertiesOf<T>();
 }
 
-ClassRecord MakeRecord(const char* name, const ClassRecord& parent, ClassRecord::Factory factory,
-                       std::initializer_list<const char*> events) {
-    ClassRecord record(name, &parent, std::move(factory));
-    for (const char* event : events) record.DeclareEvent(event);
-    return record;
-}
+constexpr MethodEntry kRectControlMethods[] = {
+    {"Constructor", "(  )", &MakeMethod<&RectControl::Constructor>},
+    {"SetFocus", "(  )", &MakeMethod<&RectControl::SetFocus>},
+};
 
 // Counts the characters of UTF-8 text (every byte that does not continue a character).
 std::size_t CharacterCount(std::string_view text) {
@@ -39,59 +45,43 @@ std::size_t CharacterCount(std::string_view text) {
 
 }  // namespace
 
-const ClassRecord& TextControl::Lookup_() {
-    static const ClassRecord record("TextControl", &RectControl::Lookup_(), nullptr);
-    return record;
+void RectControl::ctblinit_() {
+    if (ctbl_) return;
+    ClassRecord& record = RuntimeNewClass(ctbl_, "RectControl", nullptr, nullptr);
+    record.AddMethods(kRectControlMethods, true);
+    record.DeclarePropertiesOf<RectControl>();
 }
 
-const ClassRecord& BevelButton::Lookup_() {
-    static const ClassRecord record =
-        MakeRecord("BevelButton", TextControl::Lookup_(), FactoryOf<BevelButton>(), {"Action", "MouseDown"});
-    return record;
+// The control classes, each after its parent; the own events of each in
+// the order given (see framework/README.md).
+void TextControl::ctblinit_() { BuildControlClass<TextControl>(ctbl_, "TextControl", &RectControl::Lookup_, true, {}); }
+
+void TextEdit::ctblinit_() {
+    BuildControlClass<TextEdit>(ctbl_, "TextEdit", &TextControl::Lookup_, true, {"KeyDown", "TextChange"});
 }
 
-const ClassRecord& Canvas::Lookup_() {
-    static const ClassRecord record = MakeRecord("Canvas", RectControl::Lookup_(), FactoryOf<Canvas>(),
-                                                 {"MouseDown", "MouseEnter", "MouseExit", "Paint"});
-    return record;
+void BevelButton::ctblinit_() {
+    BuildControlClass<BevelButton>(ctbl_, "BevelButton", &TextControl::Lookup_, false, {"Action", "MouseDown"});
 }
 
-const ClassRecord& Label::Lookup_() {
-    static const ClassRecord record = MakeRecord("Label", TextControl::Lookup_(), FactoryOf<Label>(), {"MouseDown"});
-    return record;
+void Canvas::ctblinit_() {
+    BuildControlClass<Canvas>(ctbl_, "Canvas", &RectControl::Lookup_, false,
+                              {"MouseDown", "MouseEnter", "MouseExit", "Paint"});
 }
 
-const ClassRecord& GroupBox::Lookup_() {
-    static const ClassRecord record = MakeRecord("GroupBox", TextControl::Lookup_(), FactoryOf<GroupBox>(), {});
-    return record;
+void Label::ctblinit_() { BuildControlClass<Label>(ctbl_, "Label", &TextControl::Lookup_, false, {"MouseDown"}); }
+
+void GroupBox::ctblinit_() { BuildControlClass<GroupBox>(ctbl_, "GroupBox", &TextControl::Lookup_, false, {}); }
+
+void RadioButton::ctblinit_() {
+    BuildControlClass<RadioButton>(ctbl_, "RadioButton", &TextControl::Lookup_, false, {"Action"});
 }
 
-const ClassRecord& RadioButton::Lookup_() {
-    static const ClassRecord record =
-        MakeRecord("RadioButton", TextControl::Lookup_(), FactoryOf<RadioButton>(), {"Action"});
-    return record;
-}
+void TextField::ctblinit_() { BuildControlClass<TextField>(ctbl_, "TextField", &TextEdit::Lookup_, false, {}); }
 
-const ClassRecord& TextEdit::Lookup_() {
-    static const ClassRecord record =
-        MakeRecord("TextEdit", TextControl::Lookup_(), nullptr, {"KeyDown", "TextChange"});
-    return record;
-}
+void TextArea::ctblinit_() { BuildControlClass<TextArea>(ctbl_, "TextArea", &TextEdit::Lookup_, false, {}); }
 
-const ClassRecord& TextField::Lookup_() {
-    static const ClassRecord record = MakeRecord("TextField", TextEdit::Lookup_(), FactoryOf<TextField>(), {});
-    return record;
-}
-
-const ClassRecord& TextArea::Lookup_() {
-    static const ClassRecord record = MakeRecord("TextArea", TextEdit::Lookup_(), FactoryOf<TextArea>(), {});
-    return record;
-}
-
-const ClassRecord& Line::Lookup_() {
-    static const ClassRecord record = MakeRecord("Line", RectControl::Lookup_(), FactoryOf<Line>(), {});
-    return record;
-}
+void Line::ctblinit_() { BuildControlClass<Line>(ctbl_, "Line", &RectControl::Lookup_, false, {}); }
 
 bool BevelButton::UserMouseDown(std::int32_t x, std::int32_t y) {
     if (!AcceptsInput()) return false;

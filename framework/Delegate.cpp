@@ -7,11 +7,6 @@
 
 namespace fw {
 
-Variant InvokeMethod(const MethodCode& code, Object& target, std::span<const Variant> args) {
-    if (!code) throw NilObjectException();
-    return code(target, args);
-}
-
 Variant DispatchControlEvent(const Delegate& delegate, RectControl& control, std::span<const Variant> args) {
     std::vector<Variant> full;
     full.reserve(args.size() + 1);

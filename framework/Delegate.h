@@ -17,13 +17,9 @@ namespace fw {
 class RectControl;
 class Delegate;
 
-// Calls a method's code on a target with the given arguments.
-using Invoker = Variant (*)(const MethodCode& code, Object& target, std::span<const Variant> args);
 // Delivers a control event to a delegate: the control first, then the event's arguments.
 using DispatchStub = Variant (*)(const Delegate& delegate, RectControl& control, std::span<const Variant> args);
 
-// The plain invoker: calls the code as it is.
-Variant InvokeMethod(const MethodCode& code, Object& target, std::span<const Variant> args);
 // The dispatch stub of every control event.
 Variant DispatchControlEvent(const Delegate& delegate, RectControl& control, std::span<const Variant> args);
 

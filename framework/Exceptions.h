@@ -32,4 +32,10 @@ T& Deref(const std::shared_ptr<T>& reference) {
     return *reference;
 }
 
+template <class T>
+T& Deref(T* pointer) {
+    if (!pointer) throw NilObjectException();
+    return *pointer;
+}
+
 }  // namespace fw

@@ -8,9 +8,13 @@ namespace fw {
 
 class GroupBox final : public TextControl {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<std::string> Caption{*this, "Caption"};
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

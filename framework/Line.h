@@ -7,7 +7,8 @@ namespace fw {
 
 class Line final : public RectControl {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<std::int32_t> X1{*this, "X1"};
     Property<std::int32_t> Y1{*this, "Y1"};
@@ -15,6 +16,9 @@ public:
     Property<std::int32_t> Y2{*this, "Y2"};
     Property<std::int32_t> BorderWidth{*this, "BorderWidth", 1};
     Property<Color> LineColor{*this, "LineColor"};
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -27,10 +28,18 @@ struct IsRef<std::shared_ptr<T>> : std::true_type {
     using Pointee = T;
 };
 
+// Converts one argument. The result is a value, never a reference into a
+// temporary, so a parameter declared as a const reference binds to a value
+// that lives until the call returns.
 template <class T>
-T FromVariant(const Variant& value) {
+std::remove_cvref_t<T> FromVariant(const Variant& value) {
     using Plain = std::remove_cvref_t<T>;
-    if constexpr (IsRef<Plain>::value) {
+    if constexpr (std::is_same_v<Plain, std::string_view>) {
+        // A view of the string held by the argument, which outlives the call.
+        const auto* held = std::get_if<std::string>(&value);
+        if (!held) throw RuntimeException("argument of the wrong type");
+        return *held;
+    } else if constexpr (IsRef<Plain>::value) {
         const auto* object = std::get_if<Ref<Object>>(&value);
         if (!object) {
             if (std::holds_alternative<std::monostate>(value)) return nullptr;
@@ -57,6 +66,10 @@ Variant ToVariant(R&& result) {
     }
 }
 
+inline void CheckArgumentCount(std::span<const Variant> args, std::size_t count) {
+    if (args.size() != count) throw RuntimeException("method called with the wrong number of arguments");
+}
+
 template <class M>
 struct MemberTraits;
 template <class C, class R, class... A>
@@ -65,6 +78,8 @@ struct MemberTraits<R (C::*)(A...)> {
     using Result = R;
     using Args = std::tuple<A...>;
 };
+template <class C, class R, class... A>
+struct MemberTraits<R (C::*)(A...) const> : MemberTraits<R (C::*)(A...)> {};
 
 template <auto M, std::size_t... I>
 Variant Call(typename MemberTraits<decltype(M)>::Class& receiver, std::span<const Variant> args,
@@ -91,9 +106,26 @@ MethodCode MakeMethod() {
     return [](Object& self, std::span<const Variant> args) -> Variant {
         auto* receiver = dynamic_cast<typename Traits::Class*>(&self);
         if (!receiver) throw IllegalCastException("method called on an object of another class");
-        if (args.size() != arity) throw RuntimeException("method called with the wrong number of arguments");
+        method_detail::CheckArgumentCount(args, arity);
         return method_detail::Call<M>(*receiver, args, std::make_index_sequence<arity>{});
     };
+}
+
+// Code for an operation that the framework has no behaviour for: it takes any
+// arguments, does nothing and yields an empty variant (False where a Boolean
+// is expected).
+inline MethodCode DoNothing() {
+    return [](Object&, std::span<const Variant>) -> Variant { return std::monostate{}; };
+}
+
+// Calls a method's code on a target with the given arguments; the member
+// records and the delegates keep one for their method.
+using Invoker = Variant (*)(const MethodCode& code, Object& target, std::span<const Variant> args);
+
+// The plain invoker: calls the code as it is; nil code raises NilObjectException.
+inline Variant InvokeMethod(const MethodCode& code, Object& target, std::span<const Variant> args) {
+    if (!code) throw NilObjectException();
+    return code(target, args);
 }
 
 // A Boolean result as a Variant; anything but True counts as False.

@@ -9,7 +9,8 @@ namespace fw {
 
 class RadioButton final : public TextControl {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<std::string> Caption{*this, "Caption"};
     Property<bool> Value{*this, "Value"};
@@ -22,6 +23,9 @@ public:
     void UserClick();
 
     void PropertyChanged(std::string_view name) override;
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

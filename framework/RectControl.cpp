@@ -6,11 +6,6 @@
 
 namespace fw {
 
-const ClassRecord& RectControl::Lookup_() {
-    static const ClassRecord record("RectControl", nullptr, nullptr);
-    return record;
-}
-
 bool RectControl::IsShown() const {
     if (!Visible()) return false;
     for (auto box = Parent(); box; box = box->Parent()) {

@@ -21,7 +21,8 @@ class Window;
 
 class RectControl : public Object, public PropertyOwner {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     RectControl() = default;
 
@@ -77,6 +78,8 @@ protected:
 
 private:
     void ResolveParent();
+
+    inline static ClassRecord* ctbl_ = nullptr;
 
     struct Binding {
         std::string event;

@@ -7,7 +7,8 @@ namespace fw {
 
 class TextArea final : public TextEdit {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<bool> Multiline{*this, "Multiline", true};
     Property<bool> ScrollbarHorizontal{*this, "ScrollbarHorizontal"};
@@ -16,6 +17,9 @@ public:
     Property<bool> HideSelection{*this, "HideSelection", true};
     // Set by code only.
     Property<double> LineSpacing{*this, "LineSpacing", 1.0};
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

@@ -8,7 +8,8 @@ namespace fw {
 
 class TextEdit : public TextControl {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<bool> Border{*this, "Border", true};
     Property<bool> UseFocusRing{*this, "UseFocusRing", true};
@@ -37,6 +38,9 @@ public:
     // The text that the user may add at the end of the current text, cut to
     // the character limit.
     std::string FitToLimit(std::string_view current, std::string_view added) const;
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

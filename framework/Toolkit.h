@@ -10,6 +10,7 @@
 
 namespace fw {
 
+class MenuItem;
 class PropertyOwner;
 class RectControl;
 class Window;
@@ -24,6 +25,8 @@ public:
     virtual void ControlCreated(RectControl& control) = 0;
     virtual void WindowClosed(Window& window) = 0;
     virtual void PropertyChanged(PropertyOwner& owner, std::string_view name) = 0;
+    // The children of a menu item, a menu or a menu bar have changed.
+    virtual void MenuChanged(MenuItem& menu) = 0;
     // A window shown by code comes to the front.
     virtual void BringToFront(Window& window) = 0;
     virtual void FocusChanged(RectControl& control) = 0;

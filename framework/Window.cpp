@@ -1,5 +1,8 @@
 #include "framework/Window.h"
 
+#include "framework/Delegate.h"
+#include "framework/ImplicitWindows.h"
+#include "framework/MenuItem.h"
 #include "framework/Toolkit.h"
 
 #include <algorithm>
@@ -23,18 +26,61 @@ void MoveToFront(Window& window) {
     windows.push_back(std::move(held));
 }
 
+Window& AsWindow(Object& object) {
+    auto* window = dynamic_cast<Window*>(&object);
+    if (!window) throw IllegalCastException("method called on an object of another class");
+    return *window;
+}
+
+// The method table's __New takes the control class by its registered name,
+// since a class record is not a value that variants carry.
+MethodCode NewControlMethod() {
+    return [](Object& self, std::span<const Variant> args) -> Variant {
+        Window& window = AsWindow(self);
+        method_detail::CheckArgumentCount(args, 1);
+        const std::string name = method_detail::FromVariant<std::string>(args[0]);
+        const ClassRecord* record = ClassRecord::Find(name);
+        if (!record) throw RuntimeException("no class is registered as " + name);
+        return std::static_pointer_cast<Object>(window.New_(*record));
+    };
+}
+
+// The method table's _AddMenuHandler takes a delegate and binds its entry
+// point, the method itself; the delegate is not kept.
+MethodCode AddMenuHandlerMethod() {
+    return [](Object& self, std::span<const Variant> args) -> Variant {
+        Window& window = AsWindow(self);
+        method_detail::CheckArgumentCount(args, 2);
+        auto delegate = method_detail::FromVariant<Ref<Delegate>>(args[1]);
+        window.AddMenuHandler_(method_detail::FromVariant<std::string>(args[0]), Deref(delegate).EntryPoint());
+        return std::monostate{};
+    };
+}
+
+constexpr MethodEntry kMethods[] = {
+    {"Constructor", "(  )", &MakeMethod<&Window::Constructor>},
+    {"Show", "(  )", &MakeMethod<&Window::Show>},
+    {"Hide", "(  )", &MakeMethod<&Window::Hide>},
+    {"Close", "(  ) as Boolean", &MakeMethod<&Window::Close>},
+    {"__New", "( String ) as RectControl", &NewControlMethod},
+    {"_AddControl", "( String, RectControl )", &MakeMethod<&Window::AddControl_>},
+    {"_ControlByName", "( String ) as Object", &MakeMethod<&Window::ControlByName_>},
+    {"_AddMenuHandler", "( String, Delegate )", &AddMenuHandlerMethod},
+};
+
+constexpr const char* kEvents[] = {
+    "Layout",    "CreateControls", "AddMenuHandlers", "Open",     "Close",      "CancelClose",
+    "MouseDown", "KeyDown",        "EnableMenuItems", "Activate", "Deactivate", "Resized",
+};
+
 }  // namespace
 
-const ClassRecord& Window::Lookup_() {
-    static const ClassRecord record = [] {
-        ClassRecord window("Window", nullptr, [] { return std::static_pointer_cast<Object>(std::make_shared<Window>()); });
-        for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "CancelClose",
-                                  "MouseDown", "KeyDown", "EnableMenuItems", "Activate", "Deactivate", "Resized"}) {
-            window.DeclareEvent(event);
-        }
-        return window;
-    }();
-    return record;
+void Window::ctblinit_() {
+    if (ctbl_) return;
+    ClassRecord& record = RuntimeNewClass(ctbl_, "Window", nullptr, &MakeInstance<Window>);
+    record.AddMethods(kMethods, true);
+    for (const char* event : kEvents) record.DeclareEvent(event);
+    record.DeclarePropertiesOf<Window>();
 }
 
 const std::vector<Ref<Window>>& WindowList() { return OpenWindows(); }
@@ -56,13 +102,19 @@ void ReleaseAllWindows() {
 void Window::Constructor() {
     auto self = std::static_pointer_cast<Window>(shared_from_this());
     OpenWindows().push_back(self);
-    RaiseEvent(*this, "Layout");
-    RaiseEvent(*this, "CreateControls");
-    if (HasToolkit()) CurrentToolkit().WindowCreated(*this);
-    m_hasPeer = true;
-    const std::array<Variant, 1> argument{std::static_pointer_cast<Object>(self)};
-    RaiseEvent(*this, "AddMenuHandlers", argument);
-    RaiseEvent(*this, "Open");
+    EnterImplicitWindow(self);
+    try {
+        RaiseEvent(*this, "Layout");
+        RaiseEvent(*this, "CreateControls");
+        if (HasToolkit()) CurrentToolkit().WindowCreated(*this);
+        m_hasPeer = true;
+        const std::array<Variant, 1> argument{std::static_pointer_cast<Object>(self)};
+        RaiseEvent(*this, "AddMenuHandlers", argument);
+        RaiseEvent(*this, "Open");
+    } catch (...) {
+        Withdraw();
+        throw;
+    }
 }
 
 void Window::Show() {
@@ -80,12 +132,16 @@ bool Window::Close() {
     const std::array<Variant, 1> quitting{false};
     if (IsTrue(RaiseEvent(*this, "CancelClose", quitting))) return false;
     RaiseEvent(*this, "Close");
+    Withdraw();
+    return true;
+}
+
+void Window::Withdraw() {
     m_closed = true;
-    auto& windows = OpenWindows();
-    std::erase_if(windows, [&](const Ref<Window>& w) { return w.get() == this; });
+    std::erase_if(OpenWindows(), [&](const Ref<Window>& w) { return w.get() == this; });
+    LeaveImplicitWindow(*this);
     if (m_hasPeer && HasToolkit()) CurrentToolkit().WindowClosed(*this);
     m_hasPeer = false;
-    return true;
 }
 
 Ref<RectControl> Window::New_(const ClassRecord& controlClass) {
@@ -111,6 +167,33 @@ Ref<Object> Window::ControlByName_(std::string_view name) const {
         if (m_names[i] == name) return m_controls[i];
     }
     return nullptr;
+}
+
+void Window::AddMenuHandler_(const std::string& itemName, MethodCode code) {
+    for (auto& binding : m_menuBindings) {
+        if (binding.itemName == itemName) {
+            binding.code = std::move(code);
+            return;
+        }
+    }
+    m_menuBindings.push_back(MenuBinding{itemName, std::move(code)});
+}
+
+bool Window::RunMenuHandler(std::string_view itemName) {
+    // Keep the window alive while its handler runs, whatever the handler does.
+    auto self = shared_from_this();
+    for (const auto& binding : m_menuBindings) {
+        if (binding.itemName == itemName) {
+            const MethodCode code = binding.code;
+            return IsTrue(InvokeMethod(code, *this, {}));
+        }
+    }
+    return false;
+}
+
+bool HandleMenuCommand(const MenuItem& item) {
+    auto window = FrontWindow();
+    return window && window->RunMenuHandler(item.Name());
 }
 
 void Window::SetFocusTo(RectControl& control) {

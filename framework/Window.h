@@ -1,11 +1,12 @@
 #pragma once
 // A window: its design-time properties, its register of controls by name, its
-// keyboard focus and its window events. Events are raised through the class
-// record of the window's class, so a class runs code only for the events it
-// implements. A new window gets Layout and CreateControls first, then
-// AddMenuHandlers and Open.
+// menu bindings, its keyboard focus and its window events. Events are raised
+// through the class record of the window's class, so a class runs code only
+// for the events it implements. A new window gets Layout and CreateControls
+// first, then AddMenuHandlers and Open.
 
 #include "framework/ClassRecord.h"
+#include "framework/Method.h"
 #include "framework/Property.h"
 #include "framework/RectControl.h"
 
@@ -17,10 +18,12 @@
 namespace fw {
 
 class MenuBar;
+class MenuItem;
 
 class Window : public Object, public PropertyOwner {
 public:
-    static const ClassRecord& Lookup_();
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
 
     Property<std::int32_t> Placement{*this, "Placement"};
     Property<std::int32_t> Width{*this, "Width", 300};
@@ -46,9 +49,12 @@ public:
     Property<std::int32_t> MacProcID{*this, "MacProcID"};
     Property<Ref<fw::MenuBar>> MenuBar{*this, "MenuBar"};
 
-    // Builds the window: enters it in the framework's window list, raises
-    // Layout and CreateControls, makes its display peer, then raises
-    // AddMenuHandlers (with the window as argument) and Open.
+    // Builds the window: enters it in the framework's window list and in its
+    // list of implicit windows, raises Layout and CreateControls, makes its
+    // display peer, then raises AddMenuHandlers (with the window as argument)
+    // and Open. When an event raises an exception, the half-made window leaves
+    // both lists again before the exception goes on, so that it is never
+    // found as a live window.
     void Constructor();
 
     // Makes the window visible and brings it to the front.
@@ -69,6 +75,16 @@ public:
     Ref<Object> ControlByName_(std::string_view name) const;
     const std::vector<Ref<RectControl>>& Controls() const { return m_controls; }
 
+    // Binds the menu item of that Name to the code, which is called on this
+    // window without arguments and returns whether it handled the command. The
+    // window holds the name only, never the item; a second binding of the
+    // same name replaces the first.
+    void AddMenuHandler_(const std::string& itemName, MethodCode code);
+    // Runs the code bound to the item name, if any. True when a binding ran
+    // and returned True (handled); a binding that returns anything else leaves
+    // the command to the framework, as an unbound item.
+    bool RunMenuHandler(std::string_view itemName);
+
     // The control holding the keyboard focus, or nil.
     Ref<RectControl> Focus() const { return m_focus.lock(); }
     void SetFocusTo(RectControl& control);
@@ -82,6 +98,15 @@ public:
     void PropertyChanged(std::string_view name) override;
 
 private:
+    // Leaves the window and implicit-window lists and drops the display peer.
+    void Withdraw();
+
+    struct MenuBinding {
+        std::string itemName;
+        MethodCode code;
+    };
+    inline static ClassRecord* ctbl_ = nullptr;
+    std::vector<MenuBinding> m_menuBindings;
     std::vector<std::string> m_names;
     std::vector<Ref<RectControl>> m_controls;
     WeakRef<RectControl> m_focus;
@@ -97,5 +122,10 @@ Ref<Window> FrontWindow();
 // Closes every open window without raising events; used when the framework
 // shuts down.
 void ReleaseAllWindows();
+// A menu command chosen by the user: runs the binding of the front window for
+// the item's Name (Window::RunMenuHandler). False when there is no front
+// window, no binding, or the binding did not handle it; the toolkit then
+// gives the item its default action.
+bool HandleMenuCommand(const MenuItem& item);
 
 }  // namespace fw

@@ -1,5 +1,6 @@
 #include "framework/headless/HeadlessToolkit.h"
 
+#include "framework/ImplicitWindows.h"
 #include "framework/TextEdit.h"
 #include "framework/Window.h"
 
@@ -9,13 +10,19 @@ HeadlessToolkit::HeadlessToolkit() { InstallToolkit(this); }
 
 HeadlessToolkit::~HeadlessToolkit() {
     ReleaseAllWindows();
+    ReleaseImplicitWindows();
     InstallToolkit(nullptr);
 }
 
 void HeadlessToolkit::WindowCreated(Window&) {}
 void HeadlessToolkit::ControlCreated(RectControl&) {}
 void HeadlessToolkit::WindowClosed(Window&) {}
-void HeadlessToolkit::PropertyChanged(PropertyOwner&, std::string_view) {}
+void HeadlessToolkit::PropertyChanged(PropertyOwner& owner, std::string_view name) {
+    if (m_onPropertyChanged) m_onPropertyChanged(owner, name);
+}
+
+void HeadlessToolkit::MenuChanged(MenuItem&) {}
+
 void HeadlessToolkit::BringToFront(Window&) {}
 
 void HeadlessToolkit::FocusChanged(RectControl& control) {

@@ -1,8 +1,9 @@
 #pragma once
 // A toolkit without a display, for tests. It records what the user would have
 // seen (message boxes with the focus at the moment each appeared, beeps, focus
-// moves, windows brought to the front), keeps a clock that tests move by hand,
-// and types keys into text fields the way a field does.
+// moves, windows brought to the front), lets a test watch property changes,
+// keeps a clock that tests move by hand, and types keys into text fields the
+// way a field does.
 
 #include "framework/Toolkit.h"
 
@@ -24,7 +25,7 @@ public:
     };
 
     // Installs itself as the current toolkit; the destructor closes every
-    // window and uninstalls it.
+    // window, empties the list of implicit windows and uninstalls it.
     HeadlessToolkit();
     ~HeadlessToolkit() override;
 
@@ -32,6 +33,7 @@ public:
     void ControlCreated(RectControl& control) override;
     void WindowClosed(Window& window) override;
     void PropertyChanged(PropertyOwner& owner, std::string_view name) override;
+    void MenuChanged(MenuItem& menu) override;
     void BringToFront(Window& window) override;
     void FocusChanged(RectControl& control) override;
     void MessageBox(const std::string& text) override;
@@ -53,6 +55,10 @@ public:
     void AdvanceTicks(std::int32_t ticks) { m_ticks += ticks; }
     // Runs on each Yield (for example to move the clock or deliver input).
     void OnYield(std::function<void()> action) { m_onYield = std::move(action); }
+    // Runs on each property change that the model reports.
+    void OnPropertyChanged(std::function<void(PropertyOwner&, std::string_view)> action) {
+        m_onPropertyChanged = std::move(action);
+    }
 
     const std::vector<MessageBoxShown>& MessageBoxes() const { return m_messageBoxes; }
     int Beeps() const { return m_beeps; }
@@ -72,6 +78,7 @@ private:
     bool m_quitRequested = false;
     int m_exitCode = 0;
     std::function<void()> m_onYield;
+    std::function<void(PropertyOwner&, std::string_view)> m_onPropertyChanged;
 };
 
 }  // namespace fw

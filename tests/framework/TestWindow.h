@@ -13,23 +13,22 @@
 
 class TestWnd : public fw::Window {
 public:
-    static const fw::ClassRecord& Lookup_() {
-        static const fw::ClassRecord record = [] {
-            fw::ClassRecord r("TestWnd.TestWnd", &fw::Window::Lookup_(),
-                              [] { return std::static_pointer_cast<fw::Object>(std::make_shared<TestWnd>()); });
-            for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "MouseDown",
-                                      "KeyDown"}) {
-                r.ImplementEvent(event, [name = std::string(event)](fw::Object& self,
+    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
+
+    static void ctblinit_() {
+        if (ctbl_) return;
+        const fw::ClassRecord& parent = fw::Window::Lookup_();
+        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "TestWnd.TestWnd", &parent, &fw::MakeInstance<TestWnd>);
+        for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "MouseDown",
+                                  "KeyDown"}) {
+            record.ImplementEvent(event, [name = std::string(event)](fw::Object& self,
                                                                      std::span<const fw::Variant> args) -> fw::Variant {
-                    auto& window = dynamic_cast<TestWnd&>(self);
-                    window.events.push_back(name);
-                    if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
-                    return window.claim;
-                });
-            }
-            return r;
-        }();
-        return record;
+                auto& window = dynamic_cast<TestWnd&>(self);
+                window.events.push_back(name);
+                if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
+                return window.claim;
+            });
+        }
     }
 
     // Makes a control of the class, registers it under the name and encloses
@@ -47,6 +46,9 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> keys;
     bool claim = false;
+
+private:
+    inline static fw::ClassRecord* ctbl_ = nullptr;
 };
 
 inline fw::Ref<TestWnd> NewTestWindow() {

@@ -1,0 +1,104 @@
+#include "shell/MenuBar1.h"
+
+#include "framework/RoleMenuItem.h"
+
+#include <array>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// One entry of the bar, in creation order.
+struct MenuEntry {
+    std::string_view name;
+    const fw::ClassRecord& (*classRecord)();
+    std::string_view menu;  // empty: appended to the bar itself
+    std::string_view text;
+    std::optional<std::string_view> shortcut;  // nothing: never set (the separators)
+};
+
+// The shortcut of an entry that has none: set, to the empty string.
+constexpr std::string_view kEmpty;
+
+const std::array<MenuEntry, 15> kEntries{{
+    {"FileMenu", &fw::MenuItem::Lookup_, "", "&File", kEmpty},
+    {"FileQuit", &fw::QuitMenuItem::Lookup_, "FileMenu", "&Quit", "Cmd+Q"},
+    {"AboutItem", &fw::PrefsMenuItem::Lookup_, "FileMenu", "About Varnelstrophe", kEmpty},
+    {"EditMenu", &fw::MenuItem::Lookup_, "", "&Edit", kEmpty},
+    {"EditUndo", &fw::MenuItem::Lookup_, "EditMenu", "&Undo", "Cmd+Z"},
+    {"UntitledMenu1", &fw::MenuItem::Lookup_, "EditMenu", "-", std::nullopt},
+    {"EditCut", &fw::MenuItem::Lookup_, "EditMenu", "Cu&t", "Cmd+X"},
+    {"EditCopy", &fw::MenuItem::Lookup_, "EditMenu", "&Copy", "Cmd+C"},
+    {"EditPaste", &fw::MenuItem::Lookup_, "EditMenu", "&Paste", "Cmd+V"},
+    {"EditClear", &fw::MenuItem::Lookup_, "EditMenu", "&Delete", kEmpty},
+    {"UntitledMenu0", &fw::MenuItem::Lookup_, "EditMenu", "-", std::nullopt},
+    {"EditSelectAll", &fw::MenuItem::Lookup_, "EditMenu", "Select &All", "Cmd+A"},
+    {"InfoMenu", &fw::MenuItem::Lookup_, "", "Window", kEmpty},
+    {"ControlItem", &fw::MenuItem::Lookup_, "InfoMenu", "Control", kEmpty},
+    {"InfoItem", &fw::MenuItem::Lookup_, "InfoMenu", "Info", kEmpty},
+}};
+
+// Each builder makes one menu with its items.
+const std::span<const MenuEntry> kFile = std::span(kEntries).subspan(0, 3);
+const std::span<const MenuEntry> kEdit = std::span(kEntries).subspan(3, 9);
+const std::span<const MenuEntry> kWindow = std::span(kEntries).subspan(12, 3);
+
+constexpr fw::MethodEntry kOwnMethods[] = {
+    {"Untitled0", "(  )", &fw::MakeMethod<&MenuBar1::Untitled0>},
+    {"Untitled1", "(  )", &fw::MakeMethod<&MenuBar1::Untitled1>},
+    {"Untitled2", "(  )", &fw::MakeMethod<&MenuBar1::Untitled2>},
+};
+
+constexpr std::string_view kMembers[] = {"Untitled0", "Untitled1", "Untitled2", "Constructor"};
+
+// Makes each entry in turn and appends it: a menu to the bar, an item to its
+// menu, found afresh on the bar by its Name for every item.
+void BuildEntries(MenuBar1& bar, std::span<const MenuEntry> entries) {
+    for (const MenuEntry& entry : entries) {
+        auto item = fw::CheckCast<fw::MenuItem>(fw::RuntimeNewObject(entry.classRecord()), fw::MenuItem::Lookup_());
+        fw::CallMethod(fw::Deref(item), "Constructor");
+        item->Name.Set(std::string(entry.name));
+        item->AutoEnable.Set(true);
+        item->Text.Set(std::string(entry.text));
+        if (entry.shortcut) item->KeyboardShortcut.Set(std::string(*entry.shortcut));
+        if (entry.menu.empty()) {
+            bar.Append(std::move(item));
+        } else {
+            fw::Deref(bar.Child(entry.menu)).Append(std::move(item));
+        }
+    }
+}
+
+}  // namespace
+
+void MenuBar1::ctblinit_() {
+    if (ctbl_) return;
+    const fw::ClassRecord& parent = fw::MenuBar::Lookup_();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "MenuBar1.MenuBar1", &parent, &fw::MakeInstance<MenuBar1>);
+    record.OverrideMethod("Constructor", "(  )", fw::MakeMethod<&MenuBar1::Constructor>());
+    record.AddMethods(kOwnMethods);
+    for (std::string_view member : kMembers) record.AddMember(member, {{"__Scope", "Public"}});
+    record.AddAttribute({"__Scope", "Public"});
+}
+
+fw::Ref<MenuBar1> MenuBar1::Instance() {
+    if (!_implicitInstance.Get()) {
+        const fw::ClassRecord& record = Lookup_();
+        auto bar = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(record), record);
+        fw::CallMethod(fw::Deref(bar), "Constructor");
+        _implicitInstance.Store(std::move(bar));
+    }
+    return _implicitInstance.Get();
+}
+
+void MenuBar1::Constructor() {
+    for (const char* builder : {"Untitled0", "Untitled1", "Untitled2"}) fw::CallMethod(*this, builder);
+}
+
+void MenuBar1::Untitled0() { BuildEntries(*this, kFile); }
+
+void MenuBar1::Untitled1() { BuildEntries(*this, kEdit); }
+
+void MenuBar1::Untitled2() { BuildEntries(*this, kWindow); }

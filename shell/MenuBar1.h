@@ -1,0 +1,36 @@
+#pragma once
+// The program's one menu bar: File, Edit and Window with fifteen entries in
+// all. The bar only creates and names its entries; windows bind the items
+// they handle by Name, and every other entry is left to the framework. One
+// instance serves the application and every window that shows a menu bar.
+
+#include "framework/ClassRecord.h"
+#include "framework/MenuBar.h"
+#include "framework/StaticInstance.h"
+
+class MenuBar1 : public fw::MenuBar {
+public:
+    // The item lookup by name, which the class lookup below would hide.
+    using fw::MenuItem::Lookup_;
+    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
+
+    // The one instance, built on the first call. It is stored only once its
+    // constructor has returned, so a construction that fails stores nothing
+    // and the next call builds the bar afresh.
+    static fw::Ref<MenuBar1> Instance();
+
+    // The instance; MenuBar1::_implicitInstance.Exit_() releases it at shut-down.
+    inline static fw::StaticInstance<MenuBar1> _implicitInstance;
+
+    // Builds the three menus, calling the builders through the object's method
+    // table; the default MenuItem constructor is not run on the bar.
+    void Constructor();
+    // The File menu; the Edit menu; the Window menu.
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+
+private:
+    inline static fw::ClassRecord* ctbl_ = nullptr;
+};
