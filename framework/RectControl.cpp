@@ -56,19 +56,23 @@ bool RectControl::RaiseWindowEvent(std::string_view event, std::span<const Varia
     return IsTrue(RaiseEvent(*window, event, args));
 }
 
-void RectControl::ResolveParent() {
-    m_parent.reset();
-    const std::string& name = InitialParent();
+Ref<GroupBox> RectControl::EnclosingBoxNamed(std::string_view name) const {
     auto window = ParentWindow();
-    if (name.empty() || !window) return;
+    if (name.empty() || !window) return nullptr;
+    const auto insideThis = [this](Ref<GroupBox> box) {
+        for (; box; box = box->Parent()) {
+            if (box.get() == this) return true;
+        }
+        return false;
+    };
     for (const auto& control : window->Controls()) {
         auto box = std::dynamic_pointer_cast<GroupBox>(control);
-        if (box && box.get() != this && box->Name() == name) {
-            m_parent = box;
-            return;
-        }
+        if (box && box->Name() == name && !insideThis(box)) return box;
     }
+    return nullptr;
 }
+
+void RectControl::ResolveParent() { m_parent = EnclosingBoxNamed(InitialParent()); }
 
 void RectControl::PropertyChanged(std::string_view name) {
     if (name == "InitialParent") ResolveParent();

@@ -53,6 +53,10 @@ public:
     // The group box that encloses the control, or nil.
     Ref<GroupBox> Parent() const { return m_parent.lock(); }
     void SetParentWindow(const Ref<Window>& window) { m_window = window; }
+    // The group box of that Name in the control's window that can enclose the
+    // control: neither the control itself nor a box the control already
+    // encloses, so enclosures never form a loop. Nil when there is none.
+    Ref<GroupBox> EnclosingBoxNamed(std::string_view name) const;
 
     // On screen: visible itself and inside visible group boxes only.
     bool IsShown() const;

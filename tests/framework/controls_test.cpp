@@ -57,6 +57,17 @@ TEST_F(ControlsTest, AControlInAHiddenGroupBoxIsNotShownWhileItsOwnVisibleStaysT
     EXPECT_EQ(inner->Parent(), outer);
 }
 
+TEST_F(ControlsTest, AGroupBoxNeverEnclosesItselfOrTheBoxThatEnclosesIt) {
+    auto outer = window->Add<fw::GroupBox>("CHIgroup");
+    auto inner = window->Add<fw::GroupBox>("SEMgroup", "CHIgroup");
+    outer->InitialParent.Set("SEMgroup");
+    inner->InitialParent.Set("SEMgroup");
+    EXPECT_EQ(outer->Parent(), nullptr) << "a loop of enclosures would never end a walk outwards";
+    EXPECT_EQ(inner->Parent(), nullptr);
+    inner->Visible.Set(false);
+    EXPECT_TRUE(outer->IsShown());
+}
+
 TEST_F(ControlsTest, RadioSetsAreTheButtonsWithTheSameImmediateParent) {
     window->Add<fw::GroupBox>("CHIgroup");
     window->Add<fw::GroupBox>("SEMgroup", "CHIgroup");
