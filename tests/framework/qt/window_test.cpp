@@ -1,0 +1,130 @@
+#include "QtFixture.h"
+
+#include "framework/ClassRecord.h"
+
+#include <QMainWindow>
+#include <QWindow>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// A window whose Close runs what the test gives it.
+class ScriptedWnd : public fw::Window {
+public:
+    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_() {
+        if (ctbl_) return;
+        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "ScriptedWnd.ScriptedWnd", &fw::Window::Lookup_(),
+                                                      &fw::MakeInstance<ScriptedWnd>);
+        record.ImplementEvent("Close", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
+            auto& window = dynamic_cast<ScriptedWnd&>(self);
+            if (window.onClose) window.onClose();
+            return {};
+        });
+    }
+    std::function<void()> onClose;
+
+private:
+    inline static fw::ClassRecord* ctbl_ = nullptr;
+};
+
+fw::Ref<ScriptedWnd> NewScriptedWindow() {
+    auto window = std::dynamic_pointer_cast<ScriptedWnd>(fw::RuntimeNewObject(ScriptedWnd::Lookup_()));
+    window->Constructor();
+    return window;
+}
+
+TEST_F(QtToolkitTest, TheContentIsTheModelsSizeAndTheModelFollowsTheUsersResize) {
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*window));
+    EXPECT_EQ(frame->centralWidget()->size(), QSize(420, 300));
+    EXPECT_EQ(frame->windowTitle(), "Toolkit sample");
+    window->Width.Set(500);
+    EXPECT_EQ(frame->centralWidget()->width(), 500);
+    frame->resize(460, 320);
+    QTest::qWait(0);
+    EXPECT_EQ(window->Width(), 460);
+    EXPECT_EQ(window->Height(), 320);
+
+    window->Resizeable.Set(false);
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    window->Resizeable.Set(true);
+    window->MaxWidth.Set(600);
+    EXPECT_EQ(frame->maximumWidth(), 600);
+}
+
+TEST_F(QtToolkitTest, LocksMoveOrStretchControlsAsTheWindowGrowsAndShrinks) {
+    form.button->LockRight.Set(true);  // moves with the right edge
+    form.area->LockLeft.Set(true);     // stretches across
+    form.area->LockRight.Set(true);
+    form.field->LockBottom.Set(true);  // moves down
+    window->Width.Set(520);
+    window->Height.Set(350);
+    EXPECT_EQ(WidgetOf(*form.button)->geometry(), QRect(110, 258, 90, 35));
+    EXPECT_EQ(form.button->Left(), 110) << "the model holds the control's place";
+    EXPECT_EQ(WidgetOf(*form.area)->geometry(), QRect(10, 190, 500, 60));
+    EXPECT_EQ(WidgetOf(*form.field)->geometry(), QRect(138, 210, 80, 20));
+    EXPECT_EQ(WidgetOf(*form.heading)->geometry(), QRect(10, 160, 120, 20)) << "unlocked controls stay";
+    EXPECT_EQ(WidgetOf(*form.rule)->geometry(), QRect(10, 146, 402, 2));
+
+    window->Width.Set(100);
+    EXPECT_EQ(WidgetOf(*form.area)->width(), 80);
+    EXPECT_EQ(form.button->Left(), -310);
+    window->Width.Set(420);
+    window->Height.Set(300);
+    EXPECT_EQ(WidgetOf(*form.area)->geometry(), QRect(10, 190, 400, 60)) << "back to its first size";
+    EXPECT_EQ(WidgetOf(*form.button)->geometry(), QRect(10, 258, 90, 35));
+}
+
+TEST_F(QtToolkitTest, ClicksThatNoControlTakesReachTheWindow) {
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*window));
+    // Clicks go through the window system, so Qt finds the widget under the pointer.
+    const auto click = [&](QPoint at) {
+        QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, frame->centralWidget()->mapTo(frame, at));
+    };
+    click(QPoint(300, 270));
+    click(QPoint(20, 165));  // on a label, which lets the click through
+    EXPECT_EQ(window->events, (std::vector<std::string>{"MouseDown", "MouseDown"}));
+    click(QPoint(20, 20));
+    EXPECT_EQ(window->events.size(), 3u) << "a canvas without a MouseDown handler passes the click on";
+}
+
+TEST_F(QtToolkitTest, TheUsersCloseRaisesCloseAndRemovesThePeer) {
+    QWidget* frame = toolkit.WindowWidget(*window);
+    frame->close();
+    EXPECT_EQ(window->events, std::vector<std::string>{"Close"});
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(toolkit.WindowWidget(*window), nullptr);
+    EXPECT_EQ(toolkit.ControlWidget(*form.field), nullptr);
+    form.field->Text.Set("after the close");  // must reach no deleted widget
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(QtToolkitTest, ACloseHandlerMayCloseOthersAndAThrowingHandlerIsContained) {
+    auto closer = NewScriptedWindow();
+    closer->onClose = [&] {
+        window->Close();
+        throw std::runtime_error("handler failed");
+    };
+    toolkit.WindowWidget(*closer)->close();
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(unhandled, std::vector<std::string>{"handler failed"});
+    EXPECT_FALSE(closer->IsClosed()) << "a Close that threw does not complete";
+
+    closer->onClose = [] {};
+    toolkit.WindowWidget(*closer)->close();
+    EXPECT_TRUE(closer->IsClosed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(QtToolkitTest, AnExceptionFromAHandlerReachesTheHookAndTheWindowGoesOn) {
+    recorder->onMouseDown = [] { throw fw::NilObjectException(); };
+    QTest::mouseClick(WidgetOf(*form.button), Qt::LeftButton);
+    EXPECT_EQ(unhandled, std::vector<std::string>{"NilObjectException"});
+    recorder->onMouseDown = nullptr;
+    QTest::mouseClick(WidgetOf(*form.button), Qt::LeftButton);
+    EXPECT_EQ(recorder->calls.size(), 2u);
+}
+
+}  // namespace
