@@ -20,8 +20,8 @@ void ButtonPeer::SyncOwn(std::string_view name) {
     } else if (name == "TextColor" || name == "HasBackColor" || name == "BackColor") {
         // Only the roles set here override what the button inherits.
         QPalette colours;
-        colours.setColor(QPalette::ButtonText, ToQColor(m_button.TextColor()));
-        if (m_button.HasBackColor()) colours.setColor(QPalette::Button, ToQColor(m_button.BackColor()));
+        SetColour(colours, QPalette::ButtonText, m_button.TextColor());
+        if (m_button.HasBackColor()) SetColour(colours, QPalette::Button, m_button.BackColor());
         setPalette(colours);
     }
 }

@@ -30,6 +30,12 @@ constexpr float kLargestTextSize = 1000.0f;
 
 QColor ToQColor(const Color& color) { return QColor(color.red, color.green, color.blue); }
 
+void SetColour(QPalette& palette, QPalette::ColorRole role, const Color& color) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role, ToQColor(color));
+    }
+}
+
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

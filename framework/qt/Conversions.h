@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPalette>
 #include <QString>
 
 #include <string>
@@ -17,6 +18,9 @@ class Picture;
 class TextControl;
 
 QColor ToQColor(const Color& color);
+// Sets a colour of the model on a role for an enabled widget only, so that a
+// disabled control keeps the style's disabled look.
+void SetColour(QPalette& palette, QPalette::ColorRole role, const Color& color);
 QString ToQString(std::string_view text);
 // A caption with "&" shown as itself rather than as a mnemonic marker.
 QString CaptionText(std::string_view caption);

@@ -32,7 +32,7 @@ void LabelPeer::SyncOwn(std::string_view name) {
         setAlignment(LabelAlignment(m_label.TextAlign()));
     } else if (name == "TextColor") {
         QPalette colours;
-        colours.setColor(QPalette::WindowText, ToQColor(m_label.TextColor()));
+        SetColour(colours, QPalette::WindowText, m_label.TextColor());
         setPalette(colours);
     } else if (name == "Multiline") {
         setWordWrap(m_label.Multiline());

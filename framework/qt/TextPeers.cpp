@@ -24,8 +24,8 @@ void EditPeer<QtEdit>::SyncOwn(std::string_view name) {
         if (ShownText() != m_edit.Text()) ShowFromModel(m_edit.Text());
     } else if (name == "TextColor" || name == "BackColor") {
         QPalette colours;
-        colours.setColor(QPalette::Text, ToQColor(m_edit.TextColor()));
-        colours.setColor(QPalette::Base, ToQColor(m_edit.BackColor()));
+        SetColour(colours, QPalette::Text, m_edit.TextColor());
+        SetColour(colours, QPalette::Base, m_edit.BackColor());
         this->setPalette(colours);
     } else if (name == "ReadOnly") {
         this->setReadOnly(m_edit.ReadOnly());

@@ -38,7 +38,8 @@ inline fw::Ref<fw::Picture> SampleBanner(std::int32_t width, std::int32_t height
     for (std::int32_t y = 0; y < height; ++y) {
         for (std::int32_t x = 0; x < width; ++x) {
             const auto fade = static_cast<std::uint8_t>(255 * x / width);
-            rgba.insert(rgba.end(), {fade, 128, fade, 255});
+            const auto green = static_cast<std::uint8_t>(128 + 127 * x / width);
+            rgba.insert(rgba.end(), {fade, green, fade, 255});
         }
     }
     return std::make_shared<fw::Picture>(width, height, std::move(rgba));

@@ -19,6 +19,8 @@ TEST_F(QtToolkitTest, APressRaisesMouseDownOnAnEnabledButtonOnly) {
     QTest::mouseRelease(WidgetOf(*form.button), Qt::LeftButton, {}, QPoint(7, 9));
     QTest::mouseClick(WidgetOf(*form.idle), Qt::LeftButton);
     EXPECT_EQ(recorder->calls.size(), 1u) << "a disabled button raises nothing";
+    EXPECT_NE(WidgetOf(*form.idle)->palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(Qt::black))
+        << "its caption keeps the disabled look";
     form.idle->Enabled.Set(true);
     QTest::mouseClick(WidgetOf(*form.idle), Qt::LeftButton, {}, QPoint(1, 2));
     EXPECT_EQ(recorder->calls.back(), "idle MouseDown 1,2");

@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <ctime>
+
 namespace {
 
 TEST_F(QtToolkitTest, QuitEndsRunWithItsCodeAndAQuitBeforeRunEndsItAtOnce) {
@@ -23,10 +25,15 @@ TEST_F(QtToolkitTest, YieldDeliversPendingEventsAndWaitsAtMostATick) {
     QTimer::singleShot(0, [&] { delivered = true; });
     fw::RuntimeBackgroundTask();
     EXPECT_TRUE(delivered);
+    // With nothing to do, ten yields wait about ten ticks without spinning.
     QElapsedTimer clock;
     clock.start();
-    for (int i = 0; i < 5; ++i) fw::RuntimeBackgroundTask();
-    EXPECT_LT(clock.elapsed(), 2000) << "Yield must return when nothing comes";
+    const std::clock_t processor = std::clock();
+    for (int i = 0; i < 10; ++i) fw::RuntimeBackgroundTask();
+    const double busyMilliseconds = 1000.0 * static_cast<double>(std::clock() - processor) / CLOCKS_PER_SEC;
+    EXPECT_GE(clock.elapsed(), 50);
+    EXPECT_LT(clock.elapsed(), 2000) << "Yield returns when nothing comes";
+    EXPECT_LT(busyMilliseconds, 0.5 * static_cast<double>(clock.elapsed())) << "Yield waits, it does not spin";
 }
 
 TEST_F(QtToolkitTest, TicksCountSixtiethsOfASecond) {

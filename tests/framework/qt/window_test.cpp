@@ -2,6 +2,7 @@
 
 #include "framework/ClassRecord.h"
 
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QWindow>
 
@@ -10,30 +11,58 @@
 
 namespace {
 
-// A window whose Close runs what the test gives it.
-class ScriptedWnd : public fw::Window {
+// A test window whose CreateControls and Close run what the test gives it.
+class ScriptedWnd : public TestWnd {
 public:
     static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
     static void ctblinit_() {
         if (ctbl_) return;
-        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "ScriptedWnd.ScriptedWnd", &fw::Window::Lookup_(),
+        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "ScriptedWnd.ScriptedWnd", &TestWnd::Lookup_(),
                                                       &fw::MakeInstance<ScriptedWnd>);
+        record.ImplementEvent("CreateControls", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
+            auto& window = dynamic_cast<ScriptedWnd&>(self);
+            if (window.onCreateControls) window.onCreateControls(window);
+            return {};
+        });
         record.ImplementEvent("Close", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
             auto& window = dynamic_cast<ScriptedWnd&>(self);
             if (window.onClose) window.onClose();
             return {};
         });
     }
+    std::function<void(ScriptedWnd&)> onCreateControls;
     std::function<void()> onClose;
 
 private:
     inline static fw::ClassRecord* ctbl_ = nullptr;
 };
 
-fw::Ref<ScriptedWnd> NewScriptedWindow() {
+fw::Ref<ScriptedWnd> NewScriptedWindow(std::function<void(ScriptedWnd&)> createControls = {}) {
     auto window = std::dynamic_pointer_cast<ScriptedWnd>(fw::RuntimeNewObject(ScriptedWnd::Lookup_()));
+    window->onCreateControls = std::move(createControls);
     window->Constructor();
     return window;
+}
+
+TEST_F(QtToolkitTest, ControlsMadeBeforeTheWindowsPeerShowInTheStateTheyWereGiven) {
+    auto made = NewScriptedWindow([](ScriptedWnd& window) {
+        window.Width.Set(240);
+        window.Height.Set(120);
+        window.Add<fw::GroupBox>("group")->Visible.Set(false);
+        Place(*window.Add<fw::RadioButton>("radio", "group"), 10, 10, 100, 20);
+        auto field = window.Add<fw::TextField>("field");
+        Place(*field, 20, 80, 80, 20);
+        field->Text.Set("made early");
+        window.Add<fw::BevelButton>("button")->Enabled.Set(false);
+    });
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*made));
+    EXPECT_EQ(frame->centralWidget()->size(), QSize(240, 120));
+    auto* field = dynamic_cast<QLineEdit*>(toolkit.ControlWidget(*made->Controls()[2]));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "made early");
+    EXPECT_EQ(field->geometry(), QRect(20, 80, 80, 20));
+    EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[1])->isVisible()) << "its group box is hidden";
+    EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[3])->isEnabled());
 }
 
 TEST_F(QtToolkitTest, TheContentIsTheModelsSizeAndTheModelFollowsTheUsersResize) {
@@ -52,6 +81,16 @@ TEST_F(QtToolkitTest, TheContentIsTheModelsSizeAndTheModelFollowsTheUsersResize)
     window->Resizeable.Set(true);
     window->MaxWidth.Set(600);
     EXPECT_EQ(frame->maximumWidth(), 600);
+
+    window->CloseButton.Set(false);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(frame->isVisible()) << "new window flags leave a shown window shown";
+    window->Hide();
+    EXPECT_FALSE(frame->isVisible());
+    window->Show();
+    EXPECT_TRUE(frame->isVisible());
+    window->BackColor.Set(fw::Color{0x10, 0x20, 0x30});
+    EXPECT_EQ(frame->centralWidget()->grab().toImage().pixelColor(300, 280), QColor(0x10, 0x20, 0x30));
 }
 
 TEST_F(QtToolkitTest, LocksMoveOrStretchControlsAsTheWindowGrowsAndShrinks) {
@@ -103,6 +142,7 @@ TEST_F(QtToolkitTest, TheUsersCloseRaisesCloseAndRemovesThePeer) {
 
 TEST_F(QtToolkitTest, ACloseHandlerMayCloseOthersAndAThrowingHandlerIsContained) {
     auto closer = NewScriptedWindow();
+    closer->events.clear();
     closer->onClose = [&] {
         window->Close();
         throw std::runtime_error("handler failed");
