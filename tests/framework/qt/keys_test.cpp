@@ -85,6 +85,13 @@ TEST_F(QtToolkitTest, AKeyInAControlWithoutAHandlerReachesTheWindowOnce) {
     EXPECT_EQ(window->keys, std::vector<std::string>{"z"});
     EXPECT_NE(form.area->Text().find('q'), std::string::npos);
     EXPECT_EQ(form.area->Text().find('z'), std::string::npos) << "a key the window claims is swallowed";
+
+    // A radio button does not take letters: Qt passes them up to the window.
+    window->keys.clear();
+    form.first->SetFocus();
+    Press(Qt::Key_K, Qt::NoModifier, "k");
+    Press(Qt::Key_K, Qt::ControlModifier, "\x0B");
+    EXPECT_EQ(window->keys, std::vector<std::string>{"k"});
 }
 
 TEST_F(QtToolkitTest, TabFollowsTabIndexAndPassesOverWhatTakesNoFocus) {
