@@ -1,0 +1,79 @@
+#include "framework/qt/ControlPeer.h"
+
+#include "framework/TextControl.h"
+#include "framework/qt/Conversions.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <array>
+
+namespace fw {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::array kGeometryNames = {"Left"sv, "Top"sv, "Width"sv, "Height"sv};
+constexpr std::array kFontNames = {"TextFont"sv, "TextSize"sv, "TextUnit"sv, "Bold"sv, "Italic"sv, "Underline"sv};
+constexpr std::array kStateNames = {"Visible"sv, "Enabled"sv, "InitialParent"sv, "TabStop"sv, "AcceptFocus"sv};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// A side locked to the far edge follows it: with the near side locked as well
+// the control stretches, otherwise it moves. A control locked to neither side
+// keeps its distance to the near edge, as the layout placed it. A length may
+// go below zero while the window is small, so that it comes back whole.
+void Follow(int growth, bool nearLocked, bool farLocked, Property<std::int32_t>& start,
+            Property<std::int32_t>& length) {
+    if (!farLocked || growth == 0) return;
+    if (nearLocked) length.Set(length() + growth);
+    else start.Set(start() + growth);
+}
+
+}  // namespace
+
+ControlPeer::ControlPeer(Ref<RectControl> model, QWidget& widget) : m_model(std::move(model)), m_widget(widget) {}
+
+void ControlPeer::Sync(std::string_view name) {
+    if (IsOneOf(name, kGeometryNames)) {
+        Place();
+    } else if (IsOneOf(name, kStateNames)) {
+        RefreshState();
+    } else if (IsOneOf(name, kFontNames)) {
+        if (const auto* text = dynamic_cast<const TextControl*>(m_model.get())) m_widget.setFont(FontOf(*text));
+    } else if (name == "HelpTag") {
+        m_widget.setToolTip(ToQString(m_model->HelpTag()));
+    } else {
+        SyncOwn(name);
+    }
+}
+
+void ControlPeer::SyncAll() {
+    for (const PropertyBase* property : m_model->Properties()) Sync(property->Name());
+}
+
+QRect ControlPeer::LayoutRect() const {
+    return QRect(m_model->Left(), m_model->Top(), std::max(0, m_model->Width()), std::max(0, m_model->Height()));
+}
+
+void ControlPeer::Place() { m_widget.setGeometry(LayoutRect()); }
+
+void ControlPeer::Anchor(QSize growth) {
+    RectControl& control = *m_model;
+    Follow(growth.width(), control.LockLeft(), control.LockRight(), control.Left, control.Width);
+    Follow(growth.height(), control.LockTop(), control.LockBottom(), control.Top, control.Height);
+}
+
+void ControlPeer::RefreshState() {
+    const bool shown = m_model->IsShown();
+    // A hidden control keeps its own flag; it is worked out again when it shows.
+    m_widget.setEnabled(shown ? m_model->AcceptsInput() : m_model->Enabled());
+    m_widget.setFocusPolicy(m_model->TakesFocus() ? Qt::StrongFocus : PolicyOutOfTabOrder());
+    m_widget.setVisible(shown);
+}
+
+}  // namespace fw

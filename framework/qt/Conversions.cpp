@@ -1,0 +1,91 @@
+#include "framework/qt/Conversions.h"
+
+#include "framework/Picture.h"
+#include "framework/TextControl.h"
+
+#include <QApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw {
+
+namespace {
+
+struct FamilyName {
+    const char* name;
+    const char* family;
+    QFont::StyleHint hint;
+};
+
+// The families the set-up installs; the hint finds a like one where they are missing.
+constexpr FamilyName kFamilies[] = {
+    {"Times", "Liberation Serif", QFont::Serif},
+    {"Courier", "Liberation Mono", QFont::Monospace},
+};
+
+constexpr float kLargestTextSize = 1000.0f;
+
+}  // namespace
+
+QColor ToQColor(const Color& color) { return QColor(color.red, color.green, color.blue); }
+
+void SetColour(QPalette& palette, QPalette::ColorRole role, const Color& color) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, role, ToQColor(color));
+    }
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString CaptionText(std::string_view caption) { return ToQString(caption).replace('&', "&&"); }
+
+QString CrToLineFeeds(std::string_view text) {
+    QString converted = ToQString(text);
+    converted.replace("\r\n", "\n");
+    converted.replace('\r', '\n');
+    return converted;
+}
+
+std::string LineFeedsToCr(const QString& text) {
+    QString converted = text;
+    converted.replace('\n', '\r');
+    return converted.toStdString();
+}
+
+QFont FontOf(const TextControl& control) {
+    QFont font = QApplication::font();
+    const std::string& name = control.TextFont();
+    if (!name.empty() && name != "System") {
+        const auto known = std::find_if(std::begin(kFamilies), std::end(kFamilies),
+                                        [&](const FamilyName& entry) { return name == entry.name; });
+        if (known != std::end(kFamilies)) {
+            font.setFamily(known->family);
+            font.setStyleHint(known->hint);
+        } else {
+            font.setFamily(ToQString(name));
+        }
+    }
+    // Every unit is taken as pixels: the system only ever uses unit 0.
+    const float size = control.TextSize();
+    if (size > 0.0f) font.setPixelSize(static_cast<int>(std::lround(std::min(size, kLargestTextSize))));
+    font.setBold(control.Bold());
+    font.setItalic(control.Italic());
+    font.setUnderline(control.Underline());
+    return font;
+}
+
+QImage ToImage(const Picture& picture) {
+    // QImage's own limit on a side keeps the byte count below within range.
+    constexpr std::int32_t kLargestSide = 32767;
+    const std::int32_t width = picture.Width();
+    const std::int32_t height = picture.Height();
+    if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+    if (picture.Rgba().size() < bytes) return {};
+    return QImage(picture.Rgba().data(), width, height, width * 4, QImage::Format_RGBA8888).copy();
+}
+
+}  // namespace fw

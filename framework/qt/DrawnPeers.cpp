@@ -1,0 +1,79 @@
+#include "framework/qt/DrawnPeers.h"
+
+#include "framework/qt/Conversions.h"
+#include "framework/qt/Unhandled.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace fw {
+
+CanvasPeer::CanvasPeer(Ref<Canvas> model, QWidget& parent)
+    : QWidget(&parent), ControlPeer(model, *this), m_canvas(*model) {}
+
+void CanvasPeer::SyncOwn(std::string_view name) {
+    if (name != "Backdrop") return;
+    const Ref<Picture>& picture = m_canvas.Backdrop();
+    m_backdrop = picture ? ToImage(*picture) : QImage();
+    update();
+}
+
+void CanvasPeer::paintEvent(QPaintEvent*) {
+    // Without a backdrop the window's background shows through.
+    if (m_backdrop.isNull()) return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_backdrop);
+}
+
+void CanvasPeer::enterEvent(QEnterEvent*) {
+    Guard([this] { m_canvas.UserMouseEnter(); });
+}
+
+void CanvasPeer::leaveEvent(QEvent*) {
+    Guard([this] { m_canvas.UserMouseExit(); });
+}
+
+void CanvasPeer::mousePressEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    Guard([&] { m_canvas.UserMouseDown(at.x(), at.y()); });
+}
+
+LinePeer::LinePeer(Ref<Line> model, QWidget& parent) : QWidget(&parent), ControlPeer(model, *this), m_line(*model) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LinePeer::SyncOwn(std::string_view name) {
+    if (name == "X1" || name == "Y1" || name == "X2" || name == "Y2" || name == "BorderWidth") Place();
+    else if (name == "LineColor") update();
+}
+
+namespace {
+
+// Keeps the line's rectangle within int range whatever the thickness.
+constexpr int kThickestLine = 1000;
+
+int Thickness(const Line& line) { return std::clamp(line.BorderWidth(), 0, kThickestLine); }
+
+}  // namespace
+
+QRect LinePeer::LayoutRect() const {
+    const int thickness = Thickness(m_line);
+    const QRect between = QRect(QPoint(m_line.X1(), m_line.Y1()), QPoint(m_line.X2(), m_line.Y2())).normalized();
+    // The pen hangs below and to the right of the line's points.
+    return QRect(between.left(), between.top(), between.width() - 1 + thickness, between.height() - 1 + thickness);
+}
+
+void LinePeer::paintEvent(QPaintEvent*) {
+    const int thickness = Thickness(m_line);
+    if (thickness == 0) return;
+    QPainter painter(this);
+    painter.setPen(QPen(ToQColor(m_line.LineColor()), thickness, Qt::SolidLine, Qt::SquareCap));
+    const QPoint origin = LayoutRect().topLeft();
+    const QPointF half(thickness / 2.0, thickness / 2.0);
+    painter.drawLine(QPointF(QPoint(m_line.X1(), m_line.Y1()) - origin) + half,
+                     QPointF(QPoint(m_line.X2(), m_line.Y2()) - origin) + half);
+}
+
+}  // namespace fw

@@ -1,0 +1,47 @@
+#include "framework/qt/PeerFactory.h"
+
+#include "framework/qt/ButtonPeers.h"
+#include "framework/qt/DrawnPeers.h"
+#include "framework/qt/StaticPeers.h"
+#include "framework/qt/TextPeers.h"
+
+namespace fw {
+
+namespace {
+
+struct PeerKind {
+    const ClassRecord& (*record)();
+    ControlPeer* (*make)(const Ref<RectControl>& control, QWidget& content);
+};
+
+template <class Peer, class Control>
+ControlPeer* Make(const Ref<RectControl>& control, QWidget& content) {
+    auto typed = std::dynamic_pointer_cast<Control>(control);
+    return typed ? new Peer(std::move(typed), content) : nullptr;
+}
+
+constexpr PeerKind kPeerKinds[] = {
+    {&BevelButton::Lookup_, &Make<ButtonPeer, BevelButton>},
+    {&Canvas::Lookup_, &Make<CanvasPeer, Canvas>},
+    {&Label::Lookup_, &Make<LabelPeer, Label>},
+    {&GroupBox::Lookup_, &Make<GroupBoxPeer, GroupBox>},
+    {&RadioButton::Lookup_, &Make<RadioPeer, RadioButton>},
+    {&TextField::Lookup_, &Make<FieldPeer, TextField>},
+    {&TextArea::Lookup_, &Make<AreaPeer, TextArea>},
+    {&Line::Lookup_, &Make<LinePeer, Line>},
+};
+
+}  // namespace
+
+ControlPeer* MakePeer(RectControl& control, QWidget& content) {
+    const ClassRecord* record = control.Class();
+    if (!record) return nullptr;
+    for (const PeerKind& kind : kPeerKinds) {
+        if (record->IsDerivedFrom(kind.record())) {
+            return kind.make(std::static_pointer_cast<RectControl>(control.shared_from_this()), content);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace fw

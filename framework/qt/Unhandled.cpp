@@ -1,0 +1,47 @@
+#include "framework/qt/Unhandled.h"
+
+#include "framework/Services.h"
+#include "framework/Toolkit.h"
+
+#include <iostream>
+
+namespace fw {
+
+namespace {
+
+void ReportToUser(std::exception_ptr error) {
+    const std::string text = "An exception was not handled: " + DescribeException(error);
+    std::cerr << text << '\n';
+    if (HasToolkit()) MsgBox(text);
+}
+
+UnhandledExceptionHandler& CurrentHandler() {
+    static UnhandledExceptionHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void SetUnhandledExceptionHandler(UnhandledExceptionHandler handler) { CurrentHandler() = std::move(handler); }
+
+std::string DescribeException(std::exception_ptr error) {
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& exception) {
+        return exception.what();
+    } catch (...) {
+    }
+    return "an exception of unknown type";
+}
+
+void UnhandledException(std::exception_ptr error) noexcept {
+    try {
+        if (CurrentHandler()) CurrentHandler()(error);
+        else ReportToUser(error);
+    } catch (...) {
+        // The handler itself failed; standard error is the last place left.
+        std::cerr << "An exception was not handled: " << DescribeException(error) << '\n';
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,199 @@
+#include "framework/qt/WindowPeer.h"
+
+#include "framework/qt/Conversions.h"
+#include "framework/qt/ControlPeer.h"
+#include "framework/qt/KeyCodes.h"
+#include "framework/qt/PeerFactory.h"
+#include "framework/qt/Unhandled.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr std::string_view kSizeNames[] = {"MinWidth"sv, "MinHeight"sv, "MaxWidth"sv, "MaxHeight"sv,
+                                           "Resizeable"sv};
+constexpr std::string_view kFlagNames[] = {"CloseButton"sv, "MinimizeButton"sv, "MaximizeButton"sv};
+// A change of these on any control can show, hide, enable or disable others
+// (those a group box encloses).
+constexpr std::string_view kStateNames[] = {"Visible"sv, "Enabled"sv, "InitialParent"sv};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::string_view (&names)[N]) {
+    return std::find(std::begin(names), std::end(names), name) != std::end(names);
+}
+
+QSize Clamped(std::int32_t width, std::int32_t height) {
+    return QSize(std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
+}
+
+}  // namespace
+
+class WindowPeer::ContentArea final : public QWidget {
+public:
+    explicit ContentArea(WindowPeer& owner) : QWidget(&owner), m_owner(owner) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        const QPoint at = event->position().toPoint();
+        Guard([&] { m_owner.Model().UserMouseDown(at.x(), at.y()); });
+    }
+    void resizeEvent(QResizeEvent*) override { m_owner.ContentResized(); }
+
+private:
+    WindowPeer& m_owner;
+};
+
+WindowPeer::WindowPeer(Ref<Window> model) : m_model(std::move(model)), m_content(new ContentArea(*this)) {
+    setCentralWidget(m_content);
+    m_placedSize = ContentSize();
+}
+
+QWidget& WindowPeer::Content() const { return *m_content; }
+
+void WindowPeer::AddControl(RectControl& control) {
+    if (Find(control)) return;
+    ControlPeer* peer = MakePeer(control, *m_content);
+    if (!peer) return;
+    m_controls.push_back(peer);
+    peer->SyncAll();
+    RefreshStates();
+    RefreshTabOrder();
+}
+
+ControlPeer* WindowPeer::Find(const RectControl& control) const {
+    const auto found = std::find_if(m_controls.begin(), m_controls.end(),
+                                    [&](const ControlPeer* peer) { return &peer->Model() == &control; });
+    return found == m_controls.end() ? nullptr : *found;
+}
+
+void WindowPeer::SyncAll() {
+    for (const PropertyBase* property : m_model->Properties()) {
+        if (property->Name() != "Visible") Sync(property->Name());
+    }
+    Sync("Visible");
+}
+
+void WindowPeer::Sync(std::string_view name) {
+    if (name == "Title") {
+        setWindowTitle(ToQString(m_model->Title()));
+    } else if (name == "Width" || name == "Height") {
+        if (!m_followingUser) ResizeContent();
+    } else if (IsOneOf(name, kSizeNames)) {
+        ApplySizeLimits();
+    } else if (IsOneOf(name, kFlagNames)) {
+        ApplyFlags();
+    } else if (name == "HasBackColor" || name == "BackColor") {
+        ApplyBackground();
+    } else if (name == "Visible") {
+        setVisible(m_model->Visible());
+    }
+}
+
+void WindowPeer::ControlChanged(const RectControl& control, std::string_view name) {
+    ControlPeer* peer = Find(control);
+    if (!peer) return;
+    if (IsOneOf(name, kStateNames)) RefreshStates();
+    else peer->Sync(name);
+    if (name == "TabIndex") RefreshTabOrder();
+}
+
+void WindowPeer::closeEvent(QCloseEvent* event) {
+    // The model closes the window (and so this peer) unless CancelClose refuses.
+    event->ignore();
+    Guard([this] { m_model->Close(); });
+}
+
+void WindowPeer::keyPressEvent(QKeyEvent* event) {
+    // A key that no control took: the window's own KeyDown.
+    bool claimed = false;
+    for (const std::string& key : KeyStrings(*event)) {
+        Guard([&] { claimed = m_model->UserKeyDown(key) || claimed; });
+    }
+    event->setAccepted(claimed);
+}
+
+void WindowPeer::ContentResized() {
+    const QSize size = m_content->size();
+    const QSize growth = size - m_placedSize;
+    m_placedSize = size;
+    Guard([&] {
+        for (ControlPeer* peer : m_controls) peer->Anchor(growth);
+        if (size == ContentSize()) return;
+        // The user resized the window: the model's size follows.
+        QScopedValueRollback following(m_followingUser, true);
+        m_model->Width.Set(size.width());
+        m_model->Height.Set(size.height());
+    });
+}
+
+QSize WindowPeer::ContentSize() const { return Clamped(m_model->Width(), m_model->Height()); }
+
+QSize WindowPeer::FrameExtra() {
+    // What the frame adds around the content (a menu bar): lay the frame out
+    // now, even while it is hidden, and measure.
+    layout()->invalidate();
+    layout()->activate();
+    return size() - m_content->size();
+}
+
+void WindowPeer::ResizeContent() {
+    ApplySizeLimits();
+    resize(ContentSize() + FrameExtra());
+}
+
+void WindowPeer::ApplySizeLimits() {
+    const QSize extra = FrameExtra();
+    if (m_model->Resizeable()) {
+        m_content->setMinimumSize(Clamped(m_model->MinWidth(), m_model->MinHeight()));
+        m_content->setMaximumSize(Clamped(m_model->MaxWidth(), m_model->MaxHeight()));
+    } else {
+        m_content->setFixedSize(ContentSize());
+    }
+    setMinimumSize(m_content->minimumSize() + extra);
+    setMaximumSize(m_content->maximumSize() + extra);
+}
+
+void WindowPeer::ApplyFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    flags.setFlag(Qt::WindowCloseButtonHint, m_model->CloseButton());
+    flags.setFlag(Qt::WindowMinimizeButtonHint, m_model->MinimizeButton());
+    flags.setFlag(Qt::WindowMaximizeButtonHint, m_model->MaximizeButton());
+    if (flags == windowFlags()) return;
+    // Changing the flags hides a shown window.
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    if (shown) show();
+}
+
+void WindowPeer::ApplyBackground() {
+    QPalette colours;
+    if (m_model->HasBackColor()) colours.setColor(QPalette::Window, ToQColor(m_model->BackColor()));
+    m_content->setPalette(colours);
+    m_content->setAutoFillBackground(m_model->HasBackColor());
+}
+
+void WindowPeer::RefreshStates() {
+    for (ControlPeer* peer : m_controls) peer->RefreshState();
+}
+
+void WindowPeer::RefreshTabOrder() {
+    // By TabIndex, ties in creation order; Qt passes over the controls that
+    // take no focus, are hidden or are disabled.
+    std::vector<ControlPeer*> order = m_controls;
+    std::stable_sort(order.begin(), order.end(), [](const ControlPeer* a, const ControlPeer* b) {
+        return a->Model().TabIndex() < b->Model().TabIndex();
+    });
+    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
+}
+
+}  // namespace fw

@@ -1,0 +1,65 @@
+#pragma once
+// The peer of a framework window: a main-window frame whose central widget,
+// the content, is the window's content area in the model's coordinates (a
+// menu bar, when there is one, sits above it). The content holds the control
+// peers, moves them by their locks as the window is resized, and passes
+// clicks and keys that no control takes to the window's own events. The
+// user's close goes to the model, which decides whether the window closes.
+
+#include "framework/Window.h"
+
+#include <QMainWindow>
+
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+class ControlPeer;
+
+class WindowPeer final : public QMainWindow {
+public:
+    explicit WindowPeer(Ref<Window> model);
+
+    Window& Model() const { return *m_model; }
+    QWidget& Content() const;
+
+    // Makes the peer of a control of this window, unless it has one.
+    void AddControl(RectControl& control);
+    ControlPeer* Find(const RectControl& control) const;
+
+    // Mirrors every property of the window (Visible last).
+    void SyncAll();
+    // Mirrors a property of the window.
+    void Sync(std::string_view name);
+    // Mirrors a property of one of the window's controls.
+    void ControlChanged(const RectControl& control, std::string_view name);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    class ContentArea;
+
+    void ContentResized();
+    QSize ContentSize() const;
+    QSize FrameExtra();
+    void ResizeContent();
+    void ApplySizeLimits();
+    void ApplyFlags();
+    void ApplyBackground();
+    void RefreshStates();
+    void RefreshTabOrder();
+
+    Ref<Window> m_model;
+    ContentArea* m_content = nullptr;
+    // In creation order; the content owns them.
+    std::vector<ControlPeer*> m_controls;
+    // The content size that the controls' positions refer to.
+    QSize m_placedSize;
+    // Set while the user's resize is written back to the model.
+    bool m_followingUser = false;
+};
+
+}  // namespace fw

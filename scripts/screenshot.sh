@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the toolkit demo and takes two screenshots of its sample form, one of
+# each kind of control: under Xvfb (the whole screen, as the X11 build draws
+# it) and under the offscreen platform (the window grabbed by the program).
+# Usage: scripts/screenshot.sh [OUTPUT_FOLDER]   (default build/screenshots)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build/screenshots}
+mkdir -p "$out"
+
+cmake -S "$root" -B "$root/build/plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build/plain" --target toolkit_demo -j "$(nproc)"
+demo=$root/build/plain/bin/toolkit_demo
+
+QT_QPA_PLATFORM=offscreen "$demo" "$out/offscreen.png"
+
+# The demo ends itself; the screen is taken while it is up.
+env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 480x360x24" bash -c '
+  "$1" --quit-after 4000 &
+  sleep 2
+  import -window root "$2"
+  wait' _ "$demo" "$out/xvfb.png"
+
+echo "wrote $out/offscreen.png and $out/xvfb.png"

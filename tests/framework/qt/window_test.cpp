@@ -1,0 +1,170 @@
+#include "QtFixture.h"
+
+#include "framework/ClassRecord.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QWindow>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// A test window whose CreateControls and Close run what the test gives it.
+class ScriptedWnd : public TestWnd {
+public:
+    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_() {
+        if (ctbl_) return;
+        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "ScriptedWnd.ScriptedWnd", &TestWnd::Lookup_(),
+                                                      &fw::MakeInstance<ScriptedWnd>);
+        record.ImplementEvent("CreateControls", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
+            auto& window = dynamic_cast<ScriptedWnd&>(self);
+            if (window.onCreateControls) window.onCreateControls(window);
+            return {};
+        });
+        record.ImplementEvent("Close", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
+            auto& window = dynamic_cast<ScriptedWnd&>(self);
+            if (window.onClose) window.onClose();
+            return {};
+        });
+    }
+    std::function<void(ScriptedWnd&)> onCreateControls;
+    std::function<void()> onClose;
+
+private:
+    inline static fw::ClassRecord* ctbl_ = nullptr;
+};
+
+fw::Ref<ScriptedWnd> NewScriptedWindow(std::function<void(ScriptedWnd&)> createControls = {}) {
+    auto window = std::dynamic_pointer_cast<ScriptedWnd>(fw::RuntimeNewObject(ScriptedWnd::Lookup_()));
+    window->onCreateControls = std::move(createControls);
+    window->Constructor();
+    return window;
+}
+
+TEST_F(QtToolkitTest, ControlsMadeBeforeTheWindowsPeerShowInTheStateTheyWereGiven) {
+    auto made = NewScriptedWindow([](ScriptedWnd& window) {
+        window.Width.Set(240);
+        window.Height.Set(120);
+        window.Add<fw::GroupBox>("group")->Visible.Set(false);
+        Place(*window.Add<fw::RadioButton>("radio", "group"), 10, 10, 100, 20);
+        auto field = window.Add<fw::TextField>("field");
+        Place(*field, 20, 80, 80, 20);
+        field->Text.Set("made early");
+        window.Add<fw::BevelButton>("button")->Enabled.Set(false);
+    });
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*made));
+    EXPECT_EQ(frame->centralWidget()->size(), QSize(240, 120));
+    auto* field = dynamic_cast<QLineEdit*>(toolkit.ControlWidget(*made->Controls()[2]));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), "made early");
+    EXPECT_EQ(field->geometry(), QRect(20, 80, 80, 20));
+    EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[1])->isVisible()) << "its group box is hidden";
+    EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[3])->isEnabled());
+}
+
+TEST_F(QtToolkitTest, TheContentIsTheModelsSizeAndTheModelFollowsTheUsersResize) {
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*window));
+    EXPECT_EQ(frame->centralWidget()->size(), QSize(420, 300));
+    EXPECT_EQ(frame->windowTitle(), "Toolkit sample");
+    window->Width.Set(500);
+    EXPECT_EQ(frame->centralWidget()->width(), 500);
+    frame->resize(460, 320);
+    QTest::qWait(0);
+    EXPECT_EQ(window->Width(), 460);
+    EXPECT_EQ(window->Height(), 320);
+
+    window->Resizeable.Set(false);
+    EXPECT_EQ(frame->minimumSize(), frame->maximumSize());
+    window->Resizeable.Set(true);
+    window->MaxWidth.Set(600);
+    EXPECT_EQ(frame->maximumWidth(), 600);
+
+    window->CloseButton.Set(false);
+    EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(frame->isVisible()) << "new window flags leave a shown window shown";
+    window->Hide();
+    EXPECT_FALSE(frame->isVisible());
+    window->Show();
+    EXPECT_TRUE(frame->isVisible());
+    window->BackColor.Set(fw::Color{0x10, 0x20, 0x30});
+    EXPECT_EQ(frame->centralWidget()->grab().toImage().pixelColor(300, 280), QColor(0x10, 0x20, 0x30));
+}
+
+TEST_F(QtToolkitTest, LocksMoveOrStretchControlsAsTheWindowGrowsAndShrinks) {
+    form.button->LockRight.Set(true);  // moves with the right edge
+    form.area->LockLeft.Set(true);     // stretches across
+    form.area->LockRight.Set(true);
+    form.field->LockBottom.Set(true);  // moves down
+    window->Width.Set(520);
+    window->Height.Set(350);
+    EXPECT_EQ(WidgetOf(*form.button)->geometry(), QRect(110, 258, 90, 35));
+    EXPECT_EQ(form.button->Left(), 110) << "the model holds the control's place";
+    EXPECT_EQ(WidgetOf(*form.area)->geometry(), QRect(10, 190, 500, 60));
+    EXPECT_EQ(WidgetOf(*form.field)->geometry(), QRect(138, 210, 80, 20));
+    EXPECT_EQ(WidgetOf(*form.heading)->geometry(), QRect(10, 160, 120, 20)) << "unlocked controls stay";
+    EXPECT_EQ(WidgetOf(*form.rule)->geometry(), QRect(10, 146, 402, 2));
+
+    window->Width.Set(100);
+    EXPECT_EQ(WidgetOf(*form.area)->width(), 80);
+    EXPECT_EQ(form.button->Left(), -310);
+    window->Width.Set(420);
+    window->Height.Set(300);
+    EXPECT_EQ(WidgetOf(*form.area)->geometry(), QRect(10, 190, 400, 60)) << "back to its first size";
+    EXPECT_EQ(WidgetOf(*form.button)->geometry(), QRect(10, 258, 90, 35));
+}
+
+TEST_F(QtToolkitTest, ClicksThatNoControlTakesReachTheWindow) {
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*window));
+    // Clicks go through the window system, so Qt finds the widget under the pointer.
+    const auto click = [&](QPoint at) {
+        QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, frame->centralWidget()->mapTo(frame, at));
+    };
+    click(QPoint(300, 270));
+    click(QPoint(20, 165));  // on a label, which lets the click through
+    EXPECT_EQ(window->events, (std::vector<std::string>{"MouseDown", "MouseDown"}));
+    click(QPoint(20, 20));
+    EXPECT_EQ(window->events.size(), 3u) << "a canvas without a MouseDown handler passes the click on";
+}
+
+TEST_F(QtToolkitTest, TheUsersCloseRaisesCloseAndRemovesThePeer) {
+    QWidget* frame = toolkit.WindowWidget(*window);
+    frame->close();
+    EXPECT_EQ(window->events, std::vector<std::string>{"Close"});
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(toolkit.WindowWidget(*window), nullptr);
+    EXPECT_EQ(toolkit.ControlWidget(*form.field), nullptr);
+    form.field->Text.Set("after the close");  // must reach no deleted widget
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(QtToolkitTest, ACloseHandlerMayCloseOthersAndAThrowingHandlerIsContained) {
+    auto closer = NewScriptedWindow();
+    closer->events.clear();
+    closer->onClose = [&] {
+        window->Close();
+        throw std::runtime_error("handler failed");
+    };
+    toolkit.WindowWidget(*closer)->close();
+    EXPECT_TRUE(window->IsClosed());
+    EXPECT_EQ(unhandled, std::vector<std::string>{"handler failed"});
+    EXPECT_FALSE(closer->IsClosed()) << "a Close that threw does not complete";
+
+    closer->onClose = [] {};
+    toolkit.WindowWidget(*closer)->close();
+    EXPECT_TRUE(closer->IsClosed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(QtToolkitTest, AnExceptionFromAHandlerReachesTheHookAndTheWindowGoesOn) {
+    recorder->onMouseDown = [] { throw fw::NilObjectException(); };
+    QTest::mouseClick(WidgetOf(*form.button), Qt::LeftButton);
+    EXPECT_EQ(unhandled, std::vector<std::string>{"NilObjectException"});
+    recorder->onMouseDown = nullptr;
+    QTest::mouseClick(WidgetOf(*form.button), Qt::LeftButton);
+    EXPECT_EQ(recorder->calls.size(), 2u);
+}
+
+}  // namespace
