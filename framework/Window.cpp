@@ -126,12 +126,21 @@ void Window::Show() {
 void Window::Hide() { Visible.Set(false); }
 
 bool Window::Close() {
-    if (m_closed) return true;
+    // A close asked for again while this one runs (from the window's own Close
+    // handler, say) is the same close: Close is raised once.
+    if (m_closed || m_closing) return true;
     // Keep the window alive until the close is complete, whoever else lets go of it.
     auto self = shared_from_this();
     const std::array<Variant, 1> quitting{false};
     if (IsTrue(RaiseEvent(*this, "CancelClose", quitting))) return false;
-    RaiseEvent(*this, "Close");
+    m_closing = true;
+    try {
+        RaiseEvent(*this, "Close");
+    } catch (...) {
+        m_closing = false;
+        throw;
+    }
+    m_closing = false;
     Withdraw();
     return true;
 }

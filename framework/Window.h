@@ -113,6 +113,7 @@ private:
     friend void ReleaseAllWindows();
     bool m_hasPeer = false;
     bool m_closed = false;
+    bool m_closing = false;
 };
 
 // The framework's list of open windows, front window last.

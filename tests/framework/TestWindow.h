@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ public:
                 auto& window = dynamic_cast<TestWnd&>(self);
                 window.events.push_back(name);
                 if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
+                if (name == "Close" && window.onClose) window.onClose();
                 return window.claim;
             });
         }
@@ -46,6 +48,7 @@ public:
     std::vector<std::string> events;
     std::vector<std::string> keys;
     bool claim = false;
+    std::function<void()> onClose;
 
 private:
     inline static fw::ClassRecord* ctbl_ = nullptr;

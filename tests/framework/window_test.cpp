@@ -75,3 +75,12 @@ TEST_F(WindowTest, ServicesReachTheToolkit) {
     EXPECT_TRUE(toolkit.QuitRequested());
     EXPECT_EQ(toolkit.ExitCode(), 0);
 }
+
+TEST_F(WindowTest, ACloseAskedForFromTheWindowsOwnCloseHandlerRaisesCloseOnce) {
+    auto window = NewTestWindow();
+    window->events.clear();
+    window->onClose = [&] { window->Close(); };
+    EXPECT_TRUE(window->Close());
+    EXPECT_EQ(window->events, std::vector<std::string>{"Close"});
+    EXPECT_TRUE(window->IsClosed());
+}
