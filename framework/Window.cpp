@@ -220,6 +220,8 @@ bool Window::UserKeyDown(const std::string& key) {
     return IsTrue(RaiseEvent(*this, "KeyDown", args));
 }
 
+void Window::UserActivated() { MoveToFront(*this); }
+
 void Window::PropertyChanged(std::string_view name) {
     if (m_hasPeer && HasToolkit()) CurrentToolkit().PropertyChanged(*this, name);
 }

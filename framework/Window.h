@@ -94,6 +94,10 @@ public:
     // whether the window claimed it.
     bool UserMouseDown(std::int32_t x, std::int32_t y);
     bool UserKeyDown(const std::string& key);
+    // The user brought the window forward (clicked it, say): it becomes the
+    // front window, the one menu commands go to. The display has raised it
+    // already, so it is not asked to.
+    void UserActivated();
 
     void PropertyChanged(std::string_view name) override;
 

@@ -51,11 +51,14 @@ TEST_F(WindowTest, CloseRaisesCloseAndTheWindowLeavesTheList) {
     for (const auto& open : fw::WindowList()) EXPECT_NE(open, window);
 }
 
-TEST_F(WindowTest, ShowBringsToFrontAndHideKeepsTheWindowOpen) {
+TEST_F(WindowTest, ShowAndTheUsersActivationBringToFrontAndHideKeepsTheWindowOpen) {
     auto first = NewTestWindow();
     auto second = NewTestWindow();
     first->Show();
     EXPECT_EQ(fw::FrontWindow(), first);
+    second->UserActivated();
+    EXPECT_EQ(fw::FrontWindow(), second);
+    first->UserActivated();
     first->Hide();
     EXPECT_EQ(fw::FrontWindow(), second);
     EXPECT_FALSE(first->IsClosed());
