@@ -4,6 +4,7 @@
 #include "framework/TextControl.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -86,6 +87,19 @@ QImage ToImage(const Picture& picture) {
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (picture.Rgba().size() < bytes) return {};
     return QImage(picture.Rgba().data(), width, height, width * 4, QImage::Format_RGBA8888).copy();
+}
+
+QKeySequence ShortcutKeys(const std::optional<std::string>& shortcut) {
+    if (!shortcut || shortcut->empty()) return {};
+    // The Mac's Command key is Ctrl here; QKeySequence turns Ctrl back into
+    // Command on a Mac.
+    static const QRegularExpression command(QStringLiteral("\\bCmd\\+"), QRegularExpression::CaseInsensitiveOption);
+    const QKeySequence keys =
+        QKeySequence::fromString(ToQString(*shortcut).replace(command, QStringLiteral("Ctrl+")), QKeySequence::PortableText);
+    for (int i = 0; i < keys.count(); ++i) {
+        if (keys[i].key() == Qt::Key_unknown) return {};
+    }
+    return keys;
 }
 
 }  // namespace fw

@@ -1,13 +1,15 @@
 #pragma once
 // Conversions between the model's values and Qt's: colours, UTF-8 text, the
-// CR line breaks of labels and text areas, fonts and pictures.
+// CR line breaks of labels and text areas, fonts, pictures and menu shortcuts.
 
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QKeySequence>
 #include <QPalette>
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,5 +39,10 @@ QFont FontOf(const TextControl& control);
 // The picture as an image; a null image for a picture whose pixels do not
 // fill its size.
 QImage ToImage(const Picture& picture);
+
+// The keys of a menu item's shortcut text: "Cmd" stands for Ctrl ("Cmd+Q" is
+// Ctrl+Q). A shortcut never set, empty, or naming a key Qt does not know
+// gives no keys.
+QKeySequence ShortcutKeys(const std::optional<std::string>& shortcut);
 
 }  // namespace fw

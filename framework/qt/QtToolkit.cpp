@@ -1,6 +1,7 @@
 #include "framework/qt/QtToolkit.h"
 
 #include "framework/ImplicitWindows.h"
+#include "framework/MenuItem.h"
 #include "framework/Window.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"
@@ -79,10 +80,17 @@ void QtToolkit::PropertyChanged(PropertyOwner& owner, std::string_view name) {
         if (WindowPeer* peer = PeerOf(window.get())) peer->ControlChanged(*control, name);
     } else if (auto* window = dynamic_cast<Window*>(&owner)) {
         if (WindowPeer* peer = PeerOf(window)) peer->Sync(name);
+    } else if (const auto* item = dynamic_cast<const MenuItem*>(&owner)) {
+        for (const auto& [shown, peer] : m_windows) peer->MenuItemChanged(*item);
     }
 }
 
-void QtToolkit::MenuChanged(MenuItem&) {}
+void QtToolkit::MenuChanged(MenuItem& menu) {
+    // Each window that shows the menu builds its bar afresh.
+    for (const auto& [shown, peer] : m_windows) {
+        if (peer->ShowsMenuItem(menu)) peer->SyncMenuBar();
+    }
+}
 
 void QtToolkit::BringToFront(Window& window) {
     if (WindowPeer* peer = PeerOf(&window)) {

@@ -37,7 +37,7 @@ public:
     void ControlCreated(RectControl& control) override;
     void WindowClosed(Window& window) override;
     void PropertyChanged(PropertyOwner& owner, std::string_view name) override;
-    // Menus have no display yet; their peers come with the menu bar.
+    // Every window showing the menu builds its menu bar afresh.
     void MenuChanged(MenuItem& menu) override;
     void BringToFront(Window& window) override;
     void FocusChanged(RectControl& control) override;

@@ -3,6 +3,7 @@
 #include "framework/qt/Conversions.h"
 #include "framework/qt/EditLimit.h"
 #include "framework/qt/KeyCodes.h"
+#include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/Unhandled.h"
 
 #include <QKeyEvent>
@@ -35,9 +36,28 @@ void EditPeer<QtEdit>::SyncOwn(std::string_view name) {
 }
 
 template <class QtEdit>
+void EditPeer<QtEdit>::RunEditCommand(EditCommand command) {
+    if (command != EditCommand::Copy && command != EditCommand::SelectAll && this->isReadOnly()) return;
+    switch (command) {
+        case EditCommand::Undo: this->undo(); break;
+        case EditCommand::Cut: this->cut(); break;
+        case EditCommand::Copy: this->copy(); break;
+        case EditCommand::Paste: this->paste(); break;
+        case EditCommand::Clear: DeleteSelection(); break;
+        case EditCommand::SelectAll: this->selectAll(); break;
+    }
+}
+
+template <class QtEdit>
 bool EditPeer<QtEdit>::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && IsTabKey(*static_cast<QKeyEvent*>(event)) && Offer("\t")) {
         event->accept();
+        return true;
+    }
+    if (event->type() == QEvent::ShortcutOverride && MenuBarClaims(*this, *static_cast<QKeyEvent*>(event))) {
+        // Left unclaimed, the key triggers the menu's item instead of the
+        // widget's own Ctrl+C, Ctrl+V and the like.
+        event->ignore();
         return true;
     }
     return QtEdit::event(event);
@@ -98,6 +118,11 @@ void FieldPeer::SetCaret(qsizetype at) { setCursorPosition(static_cast<int>(at))
 
 void FieldPeer::InsertTyped(const QString& text) { insert(text); }
 
+void FieldPeer::DeleteSelection() {
+    // del() would take the character after the caret when nothing is selected.
+    if (hasSelectedText()) del();
+}
+
 void FieldPeer::SyncKind(std::string_view name) {
     // Alignment 0 (the default) and 1 are left, 2 centre, 3 right.
     constexpr Qt::AlignmentFlag kAcross[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
@@ -135,6 +160,8 @@ void AreaPeer::SetCaret(qsizetype at) {
 }
 
 void AreaPeer::InsertTyped(const QString& text) { insertPlainText(text); }
+
+void AreaPeer::DeleteSelection() { textCursor().removeSelectedText(); }
 
 void AreaPeer::SyncKind(std::string_view name) {
     if (name == "ScrollbarVertical") {

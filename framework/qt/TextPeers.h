@@ -3,8 +3,11 @@
 // model's KeyDown before the widget acts on it (Tab too, which focus handling
 // would otherwise take first), keep what the user enters within LimitText,
 // and write each of the user's edits back into the model's Text. Text that
-// code sets is shown whole, whatever its length.
+// code sets is shown whole, whatever its length. A Ctrl key that the window's
+// menu bar carries goes to the menu rather than to the widget's own shortcut,
+// and the Edit menu's commands reach the peer with the focus as user edits.
 
+#include "framework/EditCommand.h"
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/qt/ControlPeer.h"
@@ -16,11 +19,25 @@
 
 namespace fw {
 
+// A peer that carries out the standard edit commands on its own text.
+class EditCommandTarget {
+public:
+    // Copy and select all act on any text; the commands that change it do
+    // nothing to a read-only one. A paste is not offered to KeyDown but keeps
+    // to LimitText, and every change is written back to Text.
+    virtual void RunEditCommand(EditCommand command) = 0;
+
+protected:
+    ~EditCommandTarget() = default;
+};
+
 // What the two peers share, over the Qt widget class they derive from.
 template <class QtEdit>
-class EditPeer : public QtEdit, public ControlPeer {
+class EditPeer : public QtEdit, public ControlPeer, public EditCommandTarget {
 public:
     EditPeer(Ref<TextEdit> model, QWidget& parent);
+
+    void RunEditCommand(EditCommand command) final;
 
 protected:
     // The widget's text in the model's form.
@@ -30,6 +47,8 @@ protected:
     virtual void SetCaret(qsizetype at) = 0;
     // Inserts what the user typed at the caret.
     virtual void InsertTyped(const QString& text) = 0;
+    // Deletes the selected text, if any; nothing else.
+    virtual void DeleteSelection() = 0;
     virtual void SyncKind(std::string_view name) = 0;
 
     void SyncOwn(std::string_view name) final;
@@ -59,6 +78,7 @@ protected:
     void ShowText(const std::string& text) override;
     void SetCaret(qsizetype at) override;
     void InsertTyped(const QString& text) override;
+    void DeleteSelection() override;
     void SyncKind(std::string_view name) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
 
@@ -75,6 +95,7 @@ protected:
     void ShowText(const std::string& text) override;
     void SetCaret(qsizetype at) override;
     void InsertTyped(const QString& text) override;
+    void DeleteSelection() override;
     void SyncKind(std::string_view name) override;
 
 private:

@@ -3,6 +3,7 @@
 #include "framework/qt/Conversions.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/KeyCodes.h"
+#include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/PeerFactory.h"
 #include "framework/qt/Unhandled.h"
 
@@ -94,6 +95,8 @@ void WindowPeer::Sync(std::string_view name) {
         ApplyFlags();
     } else if (name == "HasBackColor" || name == "BackColor") {
         ApplyBackground();
+    } else if (name == "MenuBar") {
+        SyncMenuBar();
     } else if (name == "Visible") {
         setVisible(m_model->Visible());
     }
@@ -105,6 +108,41 @@ void WindowPeer::ControlChanged(const RectControl& control, std::string_view nam
     if (IsOneOf(name, kStateNames)) RefreshStates();
     else peer->Sync(name);
     if (name == "TabIndex") RefreshTabOrder();
+}
+
+MenuBarPeer* WindowPeer::ShownMenuBar() const { return dynamic_cast<MenuBarPeer*>(menuWidget()); }
+
+bool WindowPeer::ShowsMenuItem(const MenuItem& item) const {
+    const MenuBarPeer* bar = ShownMenuBar();
+    return bar && bar->Shows(item);
+}
+
+void WindowPeer::MenuItemChanged(const MenuItem& item) {
+    MenuBarPeer* bar = ShownMenuBar();
+    if (bar && !bar->ItemChanged(item)) SyncMenuBar();
+}
+
+void WindowPeer::SyncMenuBar() {
+    // The content passes through other sizes while the frame makes room for
+    // the bar; neither the model nor the locked controls follow those.
+    QScopedValueRollback reframing(m_reframing, true);
+    const Ref<MenuBar> bar = m_model->MenuBar();
+    // The bar replaced is deleted once the current event is over: the command
+    // that changed the menus may have come from one of its own items.
+    auto* shown = bar ? new MenuBarPeer(bar, *this) : nullptr;
+    setMenuBar(shown);
+    // In a shown window the new bar would otherwise appear, and its shortcuts
+    // work, only once Qt has handled the next events.
+    if (shown) shown->show();
+    ResizeContent();
+    m_placedSize = m_content->size();
+}
+
+void WindowPeer::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        Guard([this] { m_model->UserActivated(); });
+    }
 }
 
 void WindowPeer::closeEvent(QCloseEvent* event) {
@@ -123,6 +161,7 @@ void WindowPeer::keyPressEvent(QKeyEvent* event) {
 }
 
 void WindowPeer::ContentResized() {
+    if (m_reframing) return;
     const QSize size = m_content->size();
     const QSize growth = size - m_placedSize;
     m_placedSize = size;

@@ -4,7 +4,8 @@
 // menu bar, when there is one, sits above it). The content holds the control
 // peers, moves them by their locks as the window is resized, and passes
 // clicks and keys that no control takes to the window's own events. The
-// user's close goes to the model, which decides whether the window closes.
+// user's close goes to the model, which decides whether the window closes,
+// and a window the user brings forward becomes the model's front window.
 
 #include "framework/Window.h"
 
@@ -16,6 +17,7 @@
 namespace fw {
 
 class ControlPeer;
+class MenuBarPeer;
 
 class WindowPeer final : public QMainWindow {
 public:
@@ -35,7 +37,16 @@ public:
     // Mirrors a property of one of the window's controls.
     void ControlChanged(const RectControl& control, std::string_view name);
 
+    // Whether the window's menu bar is, or holds, the item.
+    bool ShowsMenuItem(const MenuItem& item) const;
+    // Mirrors a property of an item of the window's menu bar.
+    void MenuItemChanged(const MenuItem& item);
+    // Builds the window's menu bar afresh from the model's (or removes it);
+    // the content keeps the model's size.
+    void SyncMenuBar();
+
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -51,6 +62,7 @@ private:
     void ApplyBackground();
     void RefreshStates();
     void RefreshTabOrder();
+    MenuBarPeer* ShownMenuBar() const;
 
     Ref<Window> m_model;
     ContentArea* m_content = nullptr;
@@ -60,6 +72,8 @@ private:
     QSize m_placedSize;
     // Set while the user's resize is written back to the model.
     bool m_followingUser = false;
+    // Set while the frame grows or shrinks around the content for a menu bar.
+    bool m_reframing = false;
 };
 
 }  // namespace fw

@@ -1,0 +1,91 @@
+#include "framework/qt/MenuBarPeer.h"
+
+#include "framework/RoleMenuItem.h"
+#include "framework/qt/Conversions.h"
+#include "framework/qt/MenuCommands.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+
+bool IsSeparator(const MenuItem& item) { return item.Text() == "-"; }
+
+QAction::MenuRole RoleOf(const MenuItem& item) {
+    if (dynamic_cast<const QuitMenuItem*>(&item)) return QAction::QuitRole;
+    if (dynamic_cast<const PrefsMenuItem*>(&item)) return QAction::PreferencesRole;
+    // The item's class alone moves an item to the platform's place, never
+    // Qt's guess from its text.
+    return QAction::NoRole;
+}
+
+void Mirror(QAction& action, const MenuItem& item) {
+    action.setText(ToQString(item.Text()));
+    action.setEnabled(item.AutoEnable());
+    if (!action.menu() && !action.isSeparator()) action.setShortcut(ShortcutKeys(item.KeyboardShortcut()));
+}
+
+}  // namespace
+
+MenuBarPeer::MenuBarPeer(Ref<MenuBar> model, QWidget& window) : QMenuBar(&window), m_model(std::move(model)) {
+    AddItems(*this, *m_model, true);
+}
+
+void MenuBarPeer::AddItems(QWidget& container, const MenuItem& menu, bool childrenAreMenus) {
+    for (std::int32_t i = 0; i < menu.Count(); ++i) {
+        const Ref<MenuItem> item = menu.Item(i);
+        QAction* action = nullptr;
+        if (IsSeparator(*item)) {
+            action = new QAction(&container);
+            action->setSeparator(true);
+        } else if (childrenAreMenus || item->Count() > 0) {
+            auto* submenu = new QMenu(&container);
+            AddItems(*submenu, *item, false);
+            action = submenu->menuAction();
+        } else {
+            action = new QAction(&container);
+            action->setMenuRole(RoleOf(*item));
+            // The bar may be built afresh, or its window closed, by the very
+            // command chosen: the action keeps nothing of either.
+            connect(action, &QAction::triggered, this, [chosen = WeakRef<MenuItem>(item)] {
+                if (const Ref<MenuItem> held = chosen.lock()) ChooseMenuItem(*held);
+            });
+        }
+        Mirror(*action, *item);
+        container.addAction(action);
+        m_actions.emplace(item.get(), action);
+    }
+}
+
+bool MenuBarPeer::Shows(const MenuItem& item) const { return &item == m_model.get() || m_actions.contains(&item); }
+
+bool MenuBarPeer::ItemChanged(const MenuItem& item) {
+    const auto [first, last] = m_actions.equal_range(&item);
+    for (auto entry = first; entry != last; ++entry) {
+        if (entry->second->isSeparator() != IsSeparator(item)) return false;
+        Mirror(*entry->second, item);
+    }
+    return true;
+}
+
+bool MenuBarPeer::Carries(const QKeySequence& keys) const {
+    return std::any_of(m_actions.begin(), m_actions.end(), [&](const auto& entry) {
+        const QAction& action = *entry.second;
+        return action.isEnabled() && !action.shortcut().isEmpty() && action.shortcut() == keys;
+    });
+}
+
+bool MenuBarClaims(const QWidget& widget, const QKeyEvent& event) {
+    if (!event.modifiers().testFlag(Qt::ControlModifier)) return false;
+    const auto* frame = qobject_cast<const QMainWindow*>(widget.window());
+    const auto* bar = frame ? dynamic_cast<const MenuBarPeer*>(frame->menuWidget()) : nullptr;
+    const QKeyCombination pressed(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
+    return bar && bar->Carries(QKeySequence(pressed));
+}
+
+}  // namespace fw

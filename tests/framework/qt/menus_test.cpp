@@ -1,0 +1,384 @@
+// Menu bars in the Qt toolkit: each window's own Qt bar mirroring the model's
+// tree, shortcuts that reach the front window's bindings, the framework's own
+// actions for the quit item and the standard edit items, and a bar shared by
+// several windows.
+
+#include "QtFixture.h"
+#include "ScriptedWindow.h"
+
+#include "framework/qt/Conversions.h"
+#include "shell/MenuBar1.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+fw::Ref<MenuBar1> NewMenuBar1() {
+    auto bar = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_()), MenuBar1::Lookup_());
+    fw::CallMethod(*bar, "Constructor");
+    return bar;
+}
+
+// A menu binding that counts its calls and answers with `handled`.
+fw::MethodCode Counting(int& calls, bool handled) {
+    return [&calls, handled](fw::Object&, std::span<const fw::Variant>) -> fw::Variant {
+        ++calls;
+        return handled;
+    };
+}
+
+// The Qt bar as lines: each menu's title, then its entries indented, with
+// their shortcuts and roles, and "off" for a disabled one.
+std::vector<std::string> Describe(const QMenuBar& bar) {
+    std::vector<std::string> lines;
+    for (const QAction* title : bar.actions()) {
+        lines.push_back(title->text().toStdString());
+        if (!title->menu()) continue;
+        for (const QAction* entry : title->menu()->actions()) {
+            std::string line = "  " + (entry->isSeparator() ? std::string("-") : entry->text().toStdString());
+            if (!entry->shortcut().isEmpty()) line += " " + entry->shortcut().toString().toStdString();
+            if (entry->menuRole() == QAction::QuitRole) line += " quit";
+            if (entry->menuRole() == QAction::PreferencesRole) line += " prefs";
+            if (!entry->isEnabled()) line += " off";
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+const std::vector<std::string> kMenuBar1 = {
+    "&File",  "  &Quit Ctrl+Q quit", "  About Varnelstrophe prefs",
+    "&Edit",  "  &Undo Ctrl+Z",      "  -",
+    "  Cu&t Ctrl+X",                 "  &Copy Ctrl+C",
+    "  &Paste Ctrl+V",               "  &Delete",
+    "  -",    "  Select &All Ctrl+A",
+    "Window", "  Control",           "  Info",
+};
+
+class MenuTest : public QtToolkitTest {
+protected:
+    MenuTest() {
+        form.field->LimitText.Set(0);
+        window->MenuBar.Set(bar);
+    }
+
+    QMainWindow* Frame(const fw::Window& shown) const {
+        return static_cast<QMainWindow*>(toolkit.WindowWidget(shown));
+    }
+    QMenuBar* BarOf(const fw::Window& shown) const {
+        QMainWindow* frame = Frame(shown);
+        return frame ? dynamic_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
+    }
+    // The action that shows the item of that Name in the window's bar.
+    QAction* ActionOf(const fw::Window& shown, const std::string& name) const {
+        const QString text = fw::ToQString(fw::Deref(bar->Lookup_(name)).Text());
+        for (QAction* action : BarOf(shown)->findChildren<QAction*>()) {
+            if (action->text() == text) return action;
+        }
+        ADD_FAILURE() << "no action for " << name;
+        return nullptr;
+    }
+    void Choose(const std::string& name) { ActionOf(*window, name)->trigger(); }
+
+    // The exit code of a quit asked for already, or -1 when none was.
+    int AskedQuit() {
+        QTimer none;
+        none.setSingleShot(true);
+        QObject::connect(&none, &QTimer::timeout, [] { fw::Quit(-1); });
+        none.start(0);
+        return toolkit.Run();
+    }
+
+    fw::Ref<MenuBar1> bar = NewMenuBar1();
+};
+
+TEST_F(MenuTest, TheBarShowsTheModelTreeAboveTheContentAtTheModelsSize) {
+    auto made = NewScriptedWindow([&](ScriptedWnd& shown) {
+        shown.Width.Set(240);
+        shown.Height.Set(120);
+        Place(*shown.Add<fw::TextField>("field"), 20, 0, 80, 20);
+        shown.MenuBar.Set(bar);
+    });
+    for (const fw::Window* shown : {static_cast<fw::Window*>(made.get()), static_cast<fw::Window*>(window.get())}) {
+        QMenuBar* menus = BarOf(*shown);
+        ASSERT_NE(menus, nullptr);
+        EXPECT_EQ(Describe(*menus), kMenuBar1);
+        EXPECT_TRUE(menus->isVisible());
+        EXPECT_EQ(Frame(*shown)->centralWidget()->y(), menus->height()) << "the content starts below the bar";
+        EXPECT_GT(menus->height(), 0);
+    }
+    EXPECT_EQ(Frame(*made)->centralWidget()->size(), QSize(240, 120));
+    EXPECT_EQ(toolkit.ControlWidget(*made->Controls()[0])->geometry(), QRect(20, 0, 80, 20));
+
+    // The bar given to a shown window: the frame grows, nothing inside moves.
+    EXPECT_EQ(Frame(*window)->centralWidget()->size(), QSize(420, 300));
+    EXPECT_EQ(window->Width(), 420);
+    EXPECT_EQ(window->Height(), 300);
+    EXPECT_EQ(WidgetOf(*form.field)->geometry(), QRect(138, 160, 80, 20));
+
+    form.button->LockBottom.Set(true);
+    window->MenuBar.Set(nullptr);
+    EXPECT_EQ(Frame(*window)->menuWidget(), nullptr);
+    EXPECT_EQ(Frame(*window)->centralWidget()->geometry(), QRect(0, 0, 420, 300));
+    EXPECT_EQ(WidgetOf(*form.button)->geometry(), QRect(10, 258, 90, 35)) << "a locked control stays too";
+    EXPECT_EQ(window->Height(), 300);
+}
+
+TEST_F(MenuTest, LaterChangesToTheModelReachTheBar) {
+    bar->Lookup_("EditCopy")->Text.Set("Copy &Text");
+    bar->Lookup_("EditCopy")->KeyboardShortcut.Set(std::string("Cmd+Shift+K"));
+    bar->Lookup_("EditCut")->KeyboardShortcut.Set(std::string());
+    bar->Lookup_("EditPaste")->AutoEnable.Set(false);
+    bar->Lookup_("UntitledMenu1")->Text.Set("Redo");
+    auto extra = std::make_shared<fw::MenuItem>();
+    extra->Text.Set("Extra");
+    bar->Lookup_("InfoMenu")->Append(extra);
+    extra->Text.Set("E&xtra");
+
+    std::vector<std::string> expected = kMenuBar1;
+    expected[5] = "  Redo";
+    expected[6] = "  Cu&t";
+    expected[7] = "  Copy &Text Ctrl+Shift+K";
+    expected[8] = "  &Paste Ctrl+V off";
+    expected.push_back("  E&xtra off");
+    EXPECT_EQ(Describe(*BarOf(*window)), expected);
+}
+
+struct ShortcutCase {
+    std::optional<std::string> text;
+    QKeySequence keys;
+};
+
+void PrintTo(const ShortcutCase& shortcut, std::ostream* out) { *out << shortcut.text.value_or("(never set)"); }
+
+class ShortcutKeysTest : public ::testing::TestWithParam<ShortcutCase> {};
+
+TEST_P(ShortcutKeysTest, CmdBecomesCtrlAndWhatQtCannotReadGivesNone) {
+    EXPECT_EQ(fw::ShortcutKeys(GetParam().text), GetParam().keys);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shortcuts, ShortcutKeysTest,
+                         ::testing::Values(ShortcutCase{"Cmd+Q", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                                           ShortcutCase{"cmd+shift+z", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                                           ShortcutCase{"Ctrl+Del", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+                                           ShortcutCase{"Cmd++", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                                           ShortcutCase{"Cmd+Nothing", {}}, ShortcutCase{"Cmd+", {}},
+                                           ShortcutCase{"", {}}, ShortcutCase{std::nullopt, {}}));
+
+TEST_F(MenuTest, AShortcutRunsTheBindingOfTheFrontWindowOnly) {
+    auto other = NewTestWindow();
+    other->MenuBar.Set(bar);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*other)));
+    int mine = 0;
+    int theirs = 0;
+    window->AddMenuHandler_("FileQuit", Counting(mine, true));
+    other->AddMenuHandler_("FileQuit", Counting(theirs, true));
+
+    QTest::keyClick(Frame(*other), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(theirs, 1);
+    EXPECT_EQ(mine, 0);
+
+    // The user brings the first window forward: it is the front window now.
+    Frame(*window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*window)));
+    EXPECT_EQ(fw::FrontWindow(), window);
+    form.field->SetFocus();
+    QTest::keyClick(WidgetOf(*form.field), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(theirs, 1);
+    EXPECT_EQ(AskedQuit(), -1) << "a binding that handles the item leaves the quit to itself";
+}
+
+TEST_F(MenuTest, AQuitItemNoBindingHandlesQuitsAndOtherUnboundItemsDoNothing) {
+    Choose("InfoItem");
+    Choose("AboutItem");
+    EXPECT_EQ(AskedQuit(), -1);
+    QTest::keyClick(Frame(*window), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(AskedQuit(), 0);
+    int declined = 0;
+    window->AddMenuHandler_("FileQuit", Counting(declined, false));
+    Choose("FileQuit");
+    EXPECT_EQ(declined, 1);
+    EXPECT_EQ(AskedQuit(), 0) << "a binding that answers False leaves the item its own action";
+}
+
+TEST_F(MenuTest, PasteFromTheEditMenuSkipsKeyDownButKeepsToTheLimit) {
+    form.field->LimitText.Set(5);
+    form.field->Text.Set("12");
+    recorder->swallowed = {"a", "b", "c", "d"};
+    // A binding that declines shows that the key went through the menu.
+    int offered = 0;
+    window->AddMenuHandler_("EditPaste", Counting(offered, false));
+    for (const bool byShortcut : {false, true}) {
+        form.field->SetFocus();
+        WidgetOf<QLineEdit>(*form.field)->setCursorPosition(2);
+        QApplication::clipboard()->setText("abcd");
+        if (byShortcut) Press(Qt::Key_V, Qt::ControlModifier, "\x16");
+        else Choose("EditPaste");
+        EXPECT_EQ(WidgetOf<QLineEdit>(*form.field)->text(), "12abc") << byShortcut;
+        EXPECT_EQ(form.field->Text(), "12abc") << byShortcut;
+        EXPECT_TRUE(recorder->keys.empty()) << byShortcut;
+        form.field->Text.Set("12");
+    }
+    EXPECT_EQ(offered, 2);
+}
+
+struct EditCase {
+    const char* item;
+    bool area;
+    bool readOnly;
+    const char* typed;  // at the caret, before the selection is made
+    int from;
+    int length;
+    const char* text;
+    const char* clipboard;
+    const char* selected;
+};
+
+void PrintTo(const EditCase& edit, std::ostream* out) {
+    *out << edit.item << (edit.area ? " in the area" : " in the field") << (edit.readOnly ? ", read-only" : "");
+}
+
+class EditItemTest : public MenuTest, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditItemTest, AnUnboundEditItemActsOnTheFocusedTextAndTheModelFollows) {
+    const EditCase& edit = GetParam();
+    fw::TextEdit& model = edit.area ? static_cast<fw::TextEdit&>(*form.area) : *form.field;
+    model.Text.Set("12345");
+    model.SetFocus();
+    QTest::keyClicks(QApplication::focusWidget(), edit.typed);
+    model.ReadOnly.Set(edit.readOnly);
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    auto* area = WidgetOf<QPlainTextEdit>(*form.area);
+    if (edit.area) {
+        QTextCursor selection = area->textCursor();
+        selection.setPosition(edit.from);
+        selection.setPosition(edit.from + edit.length, QTextCursor::KeepAnchor);
+        area->setTextCursor(selection);
+    } else {
+        field->setSelection(edit.from, edit.length);
+    }
+    QApplication::clipboard()->setText("keep");
+
+    Choose(edit.item);
+    const QString shown = edit.area ? area->toPlainText() : field->text();
+    EXPECT_EQ(shown, edit.text);
+    EXPECT_EQ(model.Text(), edit.text);
+    EXPECT_EQ(QApplication::clipboard()->text(), edit.clipboard);
+    EXPECT_EQ(edit.area ? area->textCursor().selectedText() : field->selectedText(), edit.selected);
+    EXPECT_TRUE(unhandled.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, EditItemTest,
+    ::testing::Values(EditCase{"EditCopy", false, false, "", 1, 3, "12345", "234", "234"},
+                      EditCase{"EditCut", false, false, "", 1, 3, "15", "234", ""},
+                      EditCase{"EditClear", false, false, "", 1, 3, "15", "keep", ""},
+                      EditCase{"EditClear", false, false, "", 2, 0, "12345", "keep", ""},
+                      EditCase{"EditSelectAll", false, false, "", 0, 0, "12345", "keep", "12345"},
+                      EditCase{"EditUndo", false, false, "6", 0, 0, "12345", "keep", ""},
+                      EditCase{"EditPaste", false, false, "", 0, 5, "keep", "keep", ""},
+                      EditCase{"EditCut", false, true, "", 1, 3, "12345", "keep", "234"},
+                      EditCase{"EditCopy", false, true, "", 1, 3, "12345", "234", "234"},
+                      EditCase{"EditCut", true, false, "", 0, 2, "345", "12", ""},
+                      EditCase{"EditClear", true, false, "", 1, 3, "15", "keep", ""},
+                      EditCase{"EditPaste", true, false, "", 5, 0, "12345keep", "keep", ""},
+                      EditCase{"EditUndo", true, false, "6", 0, 0, "12345", "keep", ""},
+                      EditCase{"EditPaste", true, true, "", 0, 0, "12345", "keep", ""}));
+
+TEST_F(MenuTest, CtrlKeysGoToTheMenusEnabledItemsAndNeverToKeyDown) {
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    form.field->SetFocus();
+    form.field->Text.Set("12345");
+    int copies = 0;
+    window->AddMenuHandler_("EditCopy", Counting(copies, true));
+    QApplication::clipboard()->setText("keep");
+    field->selectAll();
+    Press(Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_EQ(copies, 1) << "the window's binding of Ctrl+C runs";
+    EXPECT_EQ(QApplication::clipboard()->text(), "keep") << "and the field does not copy";
+
+    // A disabled item leaves its key to the field; a key no item carries too.
+    int pastes = 0;
+    window->AddMenuHandler_("EditPaste", Counting(pastes, true));
+    bar->Lookup_("EditPaste")->AutoEnable.Set(false);
+    Press(Qt::Key_V, Qt::ControlModifier, "\x16");
+    Press(Qt::Key_K, Qt::ControlModifier, "\x0B");
+    EXPECT_EQ(pastes, 0);
+    EXPECT_EQ(field->text(), "keep");
+    EXPECT_EQ(form.field->Text(), "keep");
+    EXPECT_TRUE(recorder->keys.empty());
+    EXPECT_TRUE(window->keys.empty());
+}
+
+TEST_F(MenuTest, ABarSharedByTwoWindowsShowsInEachAndOutlivesEitherWindow) {
+    auto other = NewTestWindow();
+    other->MenuBar.Set(bar);
+    ASSERT_NE(BarOf(*other), nullptr);
+    EXPECT_NE(BarOf(*other), BarOf(*window));
+    EXPECT_EQ(Describe(*BarOf(*other)), kMenuBar1);
+    const QPointer<QMenuBar> closing = BarOf(*other);
+
+    other->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closing.isNull());
+    bar->Lookup_("InfoItem")->Text.Set("About this window");
+    EXPECT_EQ(Describe(*BarOf(*window)).back(), "  About this window");
+    Frame(*window)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*window)));
+    QTest::keyClick(Frame(*window), Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(AskedQuit(), 0);
+}
+
+TEST_F(MenuTest, NothingTheUserDoesWithTheMenusCrashes) {
+    // An item of a window closed a moment ago goes to the window in front now.
+    auto other = NewTestWindow();
+    other->MenuBar.Set(bar);
+    int quits = 0;
+    window->AddMenuHandler_("FileQuit", Counting(quits, true));
+    const QPointer<QAction> stale = ActionOf(*other, "FileQuit");
+    other->Close();
+    stale->trigger();
+    EXPECT_EQ(quits, 1);
+
+    // Edit items with no text focused, or from a binding that closed its
+    // window and declined the command.
+    form.first->SetFocus();
+    for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+        Choose(item);
+    }
+    auto closing = NewTestWindow();
+    closing->MenuBar.Set(bar);
+    closing->AddMenuHandler_("EditPaste", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
+        dynamic_cast<fw::Window&>(self).Close();
+        return false;
+    });
+    ActionOf(*closing, "EditPaste")->trigger();
+    EXPECT_TRUE(closing->IsClosed());
+
+    // A binding that rebuilds or removes the bar its item came from, or throws.
+    window->AddMenuHandler_("InfoItem", [&](fw::Object&, std::span<const fw::Variant>) -> fw::Variant {
+        bar->Lookup_("InfoMenu")->Append(std::make_shared<fw::MenuItem>());
+        window->MenuBar.Set(nullptr);
+        throw fw::NilObjectException();
+    });
+    Choose("InfoItem");
+    EXPECT_EQ(unhandled, std::vector<std::string>{"NilObjectException"});
+    EXPECT_EQ(BarOf(*window), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(stale.isNull());
+    EXPECT_EQ(AskedQuit(), -1);
+}
+
+}  // namespace
