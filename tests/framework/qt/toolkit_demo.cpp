@@ -1,12 +1,14 @@
-// Shows the sample form (one control of each kind) through the Qt toolkit,
-// for looking at how the toolkit draws. With an output path it saves a grab
-// of the window there and ends; with --quit-after MS it runs the event loop
-// for that long (a screenshot of the whole screen is taken meanwhile).
+// Shows the sample form (one control of each kind) under the program's menu
+// bar through the Qt toolkit, for looking at how the toolkit draws. With an
+// output path it saves a grab of the window there and ends; with --quit-after
+// MS it runs the event loop for that long (a screenshot of the whole screen is
+// taken meanwhile).
 
 #include "SampleForm.h"
 
 #include "framework/Services.h"
 #include "framework/qt/QtToolkit.h"
+#include "shell/MenuBar1.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     const SampleForm form = BuildSampleForm(*window);
     form.first->Value.Set(true);
     form.field->Text.Set("3.841");
+    window->MenuBar.Set(MenuBar1::Instance());
 
     const std::string argument = argc > 1 ? argv[1] : "";
     if (argument == "--quit-after" && argc > 2) {
