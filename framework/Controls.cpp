@@ -10,6 +10,7 @@
 #include "framework/TextArea.h"
 #include "framework/TextField.h"
 #include "framework/Window.h"
+#include "framework/text/Utf8.h"
 
 #include <array>
 #include <initializer_list>
@@ -35,13 +36,6 @@ constexpr MethodEntry kRectControlMethods[] = {
     {"Constructor", "(  )", &MakeMethod<&RectControl::Constructor>},
     {"SetFocus", "(  )", &MakeMethod<&RectControl::SetFocus>},
 };
-
-// Counts the characters of UTF-8 text (every byte that does not continue a character).
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (unsigned char byte : text) count += (byte & 0xC0) != 0x80;
-    return count;
-}
 
 }  // namespace
 
@@ -133,17 +127,13 @@ bool TextEdit::UserKeyDown(const std::string& key) {
 std::string TextEdit::FitToLimit(std::string_view current, std::string_view added) const {
     const std::int32_t limit = LimitText();
     if (limit <= 0) return std::string(added);
-    const std::size_t have = CharacterCount(current);
+    const std::size_t have = utf8::CharacterCount(current);
     if (have >= static_cast<std::size_t>(limit)) return {};
     std::size_t room = static_cast<std::size_t>(limit) - have;
     std::size_t end = 0;
-    while (end < added.size()) {
-        // Step over one whole character.
-        std::size_t next = end + 1;
-        while (next < added.size() && (static_cast<unsigned char>(added[next]) & 0xC0) == 0x80) ++next;
-        if (room == 0) break;
+    while (end < added.size() && room > 0) {
+        end = utf8::NextCharacter(added, end);
         --room;
-        end = next;
     }
     return std::string(added.substr(0, end));
 }

@@ -3,6 +3,7 @@
 #include "framework/ImplicitWindows.h"
 #include "framework/TextEdit.h"
 #include "framework/Window.h"
+#include "framework/text/Utf8.h"
 
 namespace fw {
 
@@ -50,16 +51,14 @@ void HeadlessToolkit::Type(TextEdit& field, const std::string& keys) {
     std::size_t at = 0;
     while (at < keys.size()) {
         // One key is one whole UTF-8 character.
-        std::size_t next = at + 1;
-        while (next < keys.size() && (static_cast<unsigned char>(keys[next]) & 0xC0) == 0x80) ++next;
+        const std::size_t next = utf8::NextCharacter(keys, at);
         const std::string key = keys.substr(at, next - at);
         at = next;
         if (field.UserKeyDown(key) || field.ReadOnly()) continue;
         std::string text = field.Text();
         const auto code = static_cast<unsigned char>(key[0]);
         if (code == 8) {
-            while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
-            if (!text.empty()) text.pop_back();
+            utf8::DropLastCharacter(text);
         } else if (code >= 0x20 && code != 0x7F) {
             text += field.FitToLimit(text, key);
         }

@@ -1,18 +1,13 @@
 #include "framework/qt/EditLimit.h"
 
 #include "framework/TextEdit.h"
+#include "framework/text/Utf8.h"
 
 #include <algorithm>
 
 namespace fw {
 
-namespace {
-
-bool ContinuesCharacter(std::string_view text, std::size_t at) {
-    return at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
-}
-
-}  // namespace
+using utf8::ContinuesCharacter;
 
 FittedEdit FitUserEdit(const TextEdit& edit, std::string_view before, std::string_view after) {
     // The edit replaced before[prefix, before.size() - suffix) with
