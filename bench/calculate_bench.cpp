@@ -11,21 +11,20 @@
 namespace {
 
 void SetText(ControlWnd& window, const char* name, const char* text) {
-    fw::Deref(window.Control<fw::TextField>(name)).Text.Set(text);
+    fw::Deref(fw::ControlNamed<fw::TextField>(window, name)).Text.Set(text);
 }
 
 void BM_CalculateRequest(benchmark::State& state, const char* program) {
     fw::HeadlessToolkit toolkit;
-    auto window = std::dynamic_pointer_cast<ControlWnd>(fw::RuntimeNewObject(ControlWnd::Lookup_()));
-    window->Constructor();
+    const fw::Ref<ControlWnd> window = ControlWnd::Instance();
     const bool scaled = program != nullptr;
-    fw::Deref(window->Control<fw::RadioButton>(scaled ? "SBRadioButton" : "MLRadioButton")).UserClick();
-    if (scaled) fw::Deref(window->Control<fw::RadioButton>(program)).UserClick();
+    fw::Deref(fw::ControlNamed<fw::RadioButton>(*window, scaled ? "SBRadioButton" : "MLRadioButton")).UserClick();
+    if (scaled) fw::Deref(fw::ControlNamed<fw::RadioButton>(*window, program)).UserClick();
     for (auto [name, text] : {std::pair{"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "120"}, {"NDFfld", "55"},
                               {"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "104"}, {"NTWLSNfld", "126"}}) {
         SetText(*window, name, text);
     }
-    auto& button = fw::Deref(window->Control<fw::BevelButton>("computeBtn"));
+    auto& button = fw::Deref(fw::ControlNamed<fw::BevelButton>(*window, "computeBtn"));
     for (auto _ : state) {
         benchmark::DoNotOptimize(button.UserMouseDown(0, 0));
     }

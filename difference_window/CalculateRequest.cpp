@@ -1,189 +1,171 @@
 // The Calculate request: the checks in their fixed order, the ML and scaled
-// difference tests, and the results written into the form.
+// difference tests, and the results written into the form. The arithmetic is
+// DifferenceTest's; this handler decides what is read, refused and written.
 
 #include "difference_window/ControlWnd.h"
+#include "difference_window/DifferenceTest.h"
 
-#include "framework/Label.h"
-#include "framework/RadioButton.h"
 #include "framework/Services.h"
-#include "framework/TextField.h"
 #include "framework/text/Conversions.h"
 #include "framework/text/Format.h"
 #include "framework/text/Val.h"
-#include "probability/x2prob.h"
 
 #include <array>
-#include <cstdint>
-#include <string_view>
 
 namespace {
 
-// A refused request: its message, whether the line ending follows it, and the
-// field that receives the focus after the message box (none for the choices).
-struct Refusal {
-    std::string_view text;
-    bool lineEnd;
-    std::string_view focus;
+using difference_window::Control;
+using difference_window::Message;
+
+// A field that must not be empty, and the refusal that says so.
+struct RequiredField {
+    Control field;
+    Message refusal;
 };
 
-// Numbered as the user meets them; index 0 is unused.
-constexpr std::array<Refusal, 15> kRefusals{{
-    {},
-    {"Select either ML difference or SB difference test.", false, ""},
-    {"Select the SEM program used to compute chi-square values.", false, ""},
-    {"Please enter the ML chi-square value of the baseline model", true, "BCHIfld"},
-    {"Please enter the degrees of freedom for the baseline model", true, "BDFfld"},
-    {"Please enter the ML chi-square value of the nested comparison model", true, "NCHIfld"},
-    {"Please enter the degrees of freedom for the nested comparison model", true, "NDFfld"},
-    {"Nested chi-square must be larger than ML chi-square.", true, "BCHIfld"},
-    {"Nested degrees of freedom must be greater than ML degrees of freedom", true, "BDFfld"},
-    {"Please enter the SB chi-square value of the baseline model", true, "BSBCHIfld"},
-    {"Please enter the SB chi-square value of the nested comparison model", true, "NSBCHIfld"},
-    {"Please enter the SB chi-square value of the baseline model", false, "BSBCHIfld"},
-    {"Please enter the SB chi-square value of the nested comparison model", false, "NSBCHIfld"},
-    {"Please enter the NTWLS chi-square value of the baseline model.", false, "NTWLSBfld"},
-    {"Please enter the NTWLS chi-square value of the nested comparison model.", false, "NTWLSNfld"},
+constexpr std::array<RequiredField, 4> kModelFields{{
+    {Control::BCHIfld, Message::BaselineChiSquareEmpty},
+    {Control::BDFfld, Message::BaselineDfEmpty},
+    {Control::NCHIfld, Message::NestedChiSquareEmpty},
+    {Control::NDFfld, Message::NestedDfEmpty},
+}};
+constexpr std::array<RequiredField, 2> kScaledFields{{
+    {Control::BSBCHIfld, Message::BaselineSbEmpty},
+    {Control::NSBCHIfld, Message::NestedSbEmpty},
+}};
+constexpr std::array<RequiredField, 4> kLisrelFields{{
+    {Control::BSBCHIfld, Message::LisrelBaselineSbEmpty},
+    {Control::NSBCHIfld, Message::LisrelNestedSbEmpty},
+    {Control::NTWLSBfld, Message::BaselineNtwlsEmpty},
+    {Control::NTWLSNfld, Message::NestedNtwlsEmpty},
 }};
 
-constexpr std::array<RequiredField, 4> kModelFields{{{"BCHIfld", 3}, {"BDFfld", 4}, {"NCHIfld", 5}, {"NDFfld", 6}}};
-constexpr std::array<RequiredField, 2> kScaledFields{{{"BSBCHIfld", 9}, {"NSBCHIfld", 10}}};
-constexpr std::array<RequiredField, 4> kLisrelFields{
-    {{"BSBCHIfld", 11}, {"NSBCHIfld", 12}, {"NTWLSBfld", 13}, {"NTWLSNfld", 14}}};
-
 // Shown by both tests, in this order.
-constexpr std::array<std::string_view, 6> kCommonResults{"RCHIlabel", "RCHIfld", "RDFlabel",
-                                                         "RDFfld",    "RPlabel", "RPfld"};
+constexpr std::array kCommonResults{Control::RCHIlabel, Control::RCHIfld, Control::RDFlabel,
+                                    Control::RDFfld,    Control::RPlabel, Control::RPfld};
 // Shown by the scaled test after the common results, in this order.
-constexpr std::array<std::string_view, 10> kScaledResults{"BSlabel",     "BSfld",     "NSlabel",     "NSfld",
-                                                          "BSBCHIlabel", "BSBCHIfld", "NSBCHIlabel", "NSBCHIfld",
-                                                          "RSBCHIlabel", "RSBCHIfld"};
+constexpr std::array kScaledResults{Control::BSlabel,     Control::BSfld,     Control::NSlabel,
+                                    Control::NSfld,       Control::BSBCHIlabel, Control::BSBCHIfld,
+                                    Control::NSBCHIlabel, Control::NSBCHIfld, Control::RSBCHIlabel,
+                                    Control::RSBCHIfld};
 
 constexpr std::string_view kDifferencePattern = "######.000";
 constexpr std::string_view kDegreesPattern = "#####";
 constexpr std::string_view kScalePattern = "###.00000";
 constexpr std::string_view kProbabilityPattern = ".####";
 
-// The smallest probability the form shows.
-constexpr double kProbabilityFloor = 0.0001;
-
-double Probability(double statistic, std::int32_t degrees) {
-    double p = ProbModule::x2prob(statistic, degrees);
-    if (p < kProbabilityFloor) p = kProbabilityFloor;
-    return p;
-}
-
 }  // namespace
 
-bool ControlWnd::FieldIsEmpty(std::string_view name) const { return Use<fw::TextField>(name).Text().empty(); }
+bool ControlWnd::IsEmpty(Control field) { return Use<fw::TextField>(field).Text().empty(); }
 
-void ControlWnd::Refuse(int message) const {
-    const Refusal& refusal = kRefusals.at(static_cast<std::size_t>(message));
+void ControlWnd::Refuse(Message message) {
+    const difference_window::Refusal& refusal = difference_window::RefusalOf(message);
     std::string text(refusal.text);
     if (refusal.lineEnd) text += fw::EndOfLine();
     fw::MsgBox(text);
-    if (!refusal.focus.empty()) Use<fw::TextField>(refusal.focus).SetFocus();
-}
-
-bool ControlWnd::RefusedForEmptyField(std::span<const RequiredField> fields) const {
-    for (const RequiredField& required : fields) {
-        if (FieldIsEmpty(required.field)) {
-            Refuse(required.message);
-            return true;
-        }
-    }
-    return false;
-}
-
-void ControlWnd::ShowDifferences(double mlDifference, std::int32_t dfDifference) const {
-    Use<fw::TextField>("RCHIfld").Text.Set(fw::Format(mlDifference, kDifferencePattern));
-    Use<fw::TextField>("RDFfld").Text.Set(fw::Format(fw::RuntimeCvtSInt32ToReal64(dfDifference), kDegreesPattern));
-}
-
-void ControlWnd::ShowControls(std::span<const std::string_view> names) const {
-    for (std::string_view name : names) Use<fw::RectControl>(name).Visible.Set(true);
+    if (refusal.focus) fw::Call(Use<fw::TextField>(*refusal.focus), "SetFocus");
 }
 
 bool ControlWnd::computeBtn_MouseDown(fw::Ref<fw::BevelButton>, std::int32_t, std::int32_t) {
+    using namespace difference_window;
     enum class Test { None, ML, Scaled };
     enum class Program { None, EQS, LISREL, Mplus };
 
+    // A field check refuses with the message of the first empty field.
+    const auto refusedForEmpty = [this](std::span<const RequiredField> fields) {
+        for (const RequiredField& required : fields) {
+            if (IsEmpty(required.field)) {
+                Refuse(required.refusal);
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto value = [this](Control field) { return fw::Val(Use<fw::TextField>(field).Text()); };
+    const auto show = [this](std::span<const Control> controls) {
+        for (const Control control : controls) Use<fw::RectControl>(control).Visible.Set(true);
+    };
+    const auto write = [this](Control field, double number, std::string_view pattern) {
+        Use<fw::TextField>(field).Text.Set(fw::Format(number, pattern));
+    };
+
     // Each later radio wins over an earlier one, as the form reads them.
     Test test = Test::None;
-    if (Use<fw::RadioButton>("MLRadioButton").Value()) test = Test::ML;
-    if (Use<fw::RadioButton>("SBRadioButton").Value()) test = Test::Scaled;
+    if (fw::Deref(MLRadioButton()).Value()) test = Test::ML;
+    if (fw::Deref(SBRadioButton()).Value()) test = Test::Scaled;
     if (test == Test::None) {
-        Refuse(1);
+        Refuse(Message::NoTestChosen);
         return false;
     }
     Program program = Program::None;
-    if (Use<fw::RadioButton>("ERadioButton").Value()) program = Program::EQS;
-    if (Use<fw::RadioButton>("LRadioButton").Value()) program = Program::LISREL;
-    if (Use<fw::RadioButton>("MRadioButton").Value()) program = Program::Mplus;
+    if (fw::Deref(ERadioButton()).Value()) program = Program::EQS;
+    if (fw::Deref(LRadioButton()).Value()) program = Program::LISREL;
+    if (fw::Deref(MRadioButton()).Value()) program = Program::Mplus;
     if (test == Test::Scaled && program == Program::None) {
-        Refuse(2);
+        Refuse(Message::NoProgramChosen);
         return false;
     }
 
-    if (RefusedForEmptyField(kModelFields)) return false;
-    const double mlBaseline = fw::Val(Use<fw::TextField>("BCHIfld").Text());
-    const double mlNested = fw::Val(Use<fw::TextField>("NCHIfld").Text());
-    const std::int32_t dfBaseline = fw::RuntimeCvtReal64ToSInt32(fw::Val(Use<fw::TextField>("BDFfld").Text()));
-    const std::int32_t dfNested = fw::RuntimeCvtReal64ToSInt32(fw::Val(Use<fw::TextField>("NDFfld").Text()));
+    if (refusedForEmpty(kModelFields)) return false;
+    const double mlBaseline = value(Control::BCHIfld);
+    const double mlNested = value(Control::NCHIfld);
+    const std::int32_t dfBaseline = fw::RuntimeCvtReal64ToSInt32(value(Control::BDFfld));
+    const std::int32_t dfNested = fw::RuntimeCvtReal64ToSInt32(value(Control::NDFfld));
 
-    const double mlDifference = mlNested - mlBaseline;
-    const std::int32_t dfDifference = fw::SubtractWrapping(dfNested, dfBaseline);
+    const double mlDifference = MlDifference(mlNested, mlBaseline);
+    const std::optional<std::int32_t> dfDifference = DfDifference(dfNested, dfBaseline);
     if (mlDifference < 0) {
-        Refuse(7);
+        Refuse(Message::NestedChiSquareNotLarger);
         return false;
     }
-    if (dfDifference < 1) {
-        Refuse(8);
+    if (!dfDifference) {
+        Refuse(Message::NestedDfNotGreater);
         return false;
     }
+    const std::int32_t d = *dfDifference;
 
-    if (Use<fw::RadioButton>("MLRadioButton").Value()) {
-        const double p = Probability(mlDifference, dfDifference);
-        ShowControls(kCommonResults);
-        ShowDifferences(mlDifference, dfDifference);
-        Use<fw::TextField>("RPfld").Text.Set(fw::Format(p, kProbabilityPattern));
-        Use<fw::BevelButton>("NewBtn").Enabled.Set(true);
+    if (fw::Deref(MLRadioButton()).Value()) {
+        const double p = ShownProbability(mlDifference, d);
+        show(kCommonResults);
+        write(Control::RCHIfld, mlDifference, kDifferencePattern);
+        write(Control::RDFfld, fw::RuntimeCvtSInt32ToReal64(d), kDegreesPattern);
+        write(Control::RPfld, p, kProbabilityPattern);
+        fw::Deref(NewBtn()).Enabled.Set(true);
         return false;
     }
-    if (!Use<fw::RadioButton>("SBRadioButton").Value()) return false;
+    if (!fw::Deref(SBRadioButton()).Value()) return false;
 
-    double scaleBaseline = 0.0;
-    double scaleNested = 0.0;
-    if (Use<fw::RadioButton>("MRadioButton").Value() || Use<fw::RadioButton>("ERadioButton").Value()) {
-        if (RefusedForEmptyField(kScaledFields)) return false;
-        const double sbBaseline = fw::Val(Use<fw::TextField>("BSBCHIfld").Text());
-        const double sbNested = fw::Val(Use<fw::TextField>("NSBCHIfld").Text());
-        scaleBaseline = mlBaseline / sbBaseline;
-        scaleNested = mlNested / sbNested;
-    } else if (Use<fw::RadioButton>("LRadioButton").Value()) {
-        if (RefusedForEmptyField(kLisrelFields)) return false;
-        const double sbBaseline = fw::Val(Use<fw::TextField>("BSBCHIfld").Text());
-        const double sbNested = fw::Val(Use<fw::TextField>("NSBCHIfld").Text());
-        const double ntwlsBaseline = fw::Val(Use<fw::TextField>("NTWLSBfld").Text());
-        const double ntwlsNested = fw::Val(Use<fw::TextField>("NTWLSNfld").Text());
-        scaleBaseline = ntwlsBaseline / sbBaseline;
-        scaleNested = ntwlsNested / sbNested;
+    double baselineScale = 0.0;
+    double nestedScale = 0.0;
+    if (fw::Deref(MRadioButton()).Value() || fw::Deref(ERadioButton()).Value()) {
+        if (refusedForEmpty(kScaledFields)) return false;
+        const double sbBaseline = value(Control::BSBCHIfld);
+        const double sbNested = value(Control::NSBCHIfld);
+        baselineScale = ScaleFactor(mlBaseline, sbBaseline);
+        nestedScale = ScaleFactor(mlNested, sbNested);
+    } else if (fw::Deref(LRadioButton()).Value()) {
+        if (refusedForEmpty(kLisrelFields)) return false;
+        const double sbBaseline = value(Control::BSBCHIfld);
+        const double sbNested = value(Control::NSBCHIfld);
+        const double ntwlsBaseline = value(Control::NTWLSBfld);
+        const double ntwlsNested = value(Control::NTWLSNfld);
+        baselineScale = ScaleFactor(ntwlsBaseline, sbBaseline);
+        nestedScale = ScaleFactor(ntwlsNested, sbNested);
     }
+    const double scaleDifference = DifferenceScaleFactor(dfNested, nestedScale, dfBaseline, baselineScale, d);
+    const double scaledDifference = ScaledDifference(mlDifference, scaleDifference);
+    const double p = ShownProbability(scaledDifference, d);
 
-    const double weightedNested = fw::RuntimeCvtSInt32ToReal64(dfNested) * scaleNested;
-    const double weightedBaseline = fw::RuntimeCvtSInt32ToReal64(dfBaseline) * scaleBaseline;
-    const double scaleDifference = (weightedNested - weightedBaseline) / fw::RuntimeCvtSInt32ToReal64(dfDifference);
-    const double scaledDifference = mlDifference / scaleDifference;
-    const double p = Probability(scaledDifference, dfDifference);
-
-    ShowControls(kCommonResults);
-    ShowControls(kScaledResults);
-    ShowDifferences(mlDifference, dfDifference);
-    Use<fw::TextField>("BSfld").Text.Set(fw::Format(scaleBaseline, kScalePattern));
-    Use<fw::TextField>("NSfld").Text.Set(fw::Format(scaleNested, kScalePattern));
-    Use<fw::TextField>("RSBCHIfld").Text.Set(fw::Format(scaledDifference, kDifferencePattern));
-    Use<fw::TextField>("RPfld").Text.Set(fw::Format(p, kProbabilityPattern));
+    show(kCommonResults);
+    show(kScaledResults);
+    write(Control::RCHIfld, mlDifference, kDifferencePattern);
+    write(Control::RDFfld, fw::RuntimeCvtSInt32ToReal64(d), kDegreesPattern);
+    write(Control::BSfld, baselineScale, kScalePattern);
+    write(Control::NSfld, nestedScale, kScalePattern);
+    write(Control::RSBCHIfld, scaledDifference, kDifferencePattern);
+    write(Control::RPfld, p, kProbabilityPattern);
     // A warning from an earlier request must not stand beside these results.
-    Use<fw::Label>("WarnLabel").Visible.Set(scaledDifference < 0);
-    Use<fw::BevelButton>("NewBtn").Enabled.Set(true);
+    fw::Deref(WarnLabel()).Visible.Set(scaledDifference < 0);
+    fw::Deref(NewBtn()).Enabled.Set(true);
     return false;
 }

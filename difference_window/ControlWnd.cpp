@@ -1,30 +1,101 @@
+// The main window's class table and how the window builds itself.
+
 #include "difference_window/ControlWnd.h"
 
-#include "difference_window/ControlTable.h"
-#include "framework/Delegate.h"
+#include "difference_window/ControlRecords.h"
+#include "framework/ControlCreation.h"
+#include "framework/ImplicitWindows.h"
+#include "framework/SetProperties.h"
+#include "shell/MenuBar1.h"
+#include "shell/PictureLoaders.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
-// The window's own methods, in method table order.
-constexpr fw::MethodEntry kMethods[] = {
-    {"CreateControls", "(  )", &fw::MakeMethod<&ControlWnd::CreateControls>},
-    {"computeBtn_MouseDown", "( BevelButton, Int32, Int32 ) as Boolean",
-     &fw::MakeMethod<&ControlWnd::computeBtn_MouseDown>},
-};
+using difference_window::Control;
 
-// The bindings of control events to the window's handlers, in binding order;
-// each handler is taken from the window's method table.
-struct Wiring {
-    std::string_view control;
+constexpr std::string_view kButtonMouseDown = "( BevelButton, Int32, Int32 ) as Boolean";
+constexpr std::string_view kCanvasEvent = "( Canvas )";
+constexpr std::string_view kRadioAction = "( RadioButton )";
+constexpr std::string_view kFieldKeyDown = "( TextField, String ) as Boolean";
+
+// The bindings of control events to the window's handlers, in binding order,
+// which is also the handlers' order among the window's methods.
+struct Handler {
+    Control control;
     std::string_view event;
-    std::string_view handler;
+    std::string_view signature;
+    std::string_view name;
+    fw::MethodCode (*code)();
 };
 
-constexpr std::array<Wiring, 1> kWiring{{
-    {"computeBtn", "MouseDown", "computeBtn_MouseDown"},
-}};
+constexpr Handler kHandlers[] = {
+    {Control::ClearBtn, "MouseDown", kButtonMouseDown, "ClearBtn_MouseDown",
+     &fw::MakeMethod<&ControlWnd::ClearBtn_MouseDown>},
+    {Control::helpBtn, "MouseDown", kButtonMouseDown, "helpBtn_MouseDown",
+     &fw::MakeMethod<&ControlWnd::helpBtn_MouseDown>},
+    {Control::computeBtn, "MouseDown", kButtonMouseDown, "computeBtn_MouseDown",
+     &fw::MakeMethod<&ControlWnd::computeBtn_MouseDown>},
+    {Control::titleCANVAS, "MouseEnter", kCanvasEvent, "titleCANVAS_MouseEnter",
+     &fw::MakeMethod<&ControlWnd::titleCANVAS_MouseEnter>},
+    {Control::titleCANVAS, "MouseExit", kCanvasEvent, "titleCANVAS_MouseExit",
+     &fw::MakeMethod<&ControlWnd::titleCANVAS_MouseExit>},
+    {Control::MLRadioButton, "Action", kRadioAction, "MLRadioButton_Action",
+     &fw::MakeMethod<&ControlWnd::MLRadioButton_Action>},
+    {Control::SBRadioButton, "Action", kRadioAction, "SBRadioButton_Action",
+     &fw::MakeMethod<&ControlWnd::SBRadioButton_Action>},
+    {Control::ERadioButton, "Action", kRadioAction, "ERadioButton_Action",
+     &fw::MakeMethod<&ControlWnd::ERadioButton_Action>},
+    {Control::MRadioButton, "Action", kRadioAction, "MRadioButton_Action",
+     &fw::MakeMethod<&ControlWnd::MRadioButton_Action>},
+    {Control::LRadioButton, "Action", kRadioAction, "LRadioButton_Action",
+     &fw::MakeMethod<&ControlWnd::LRadioButton_Action>},
+#define VARNEL_KEY_FILTER(field, filter)                                   \
+    {Control::field, "KeyDown", kFieldKeyDown, #field "_KeyDown", \
+     &fw::MakeMethod<&ControlWnd::field##_KeyDown>},
+#include "difference_window/KeyFilterList.def"
+#undef VARNEL_KEY_FILTER
+    {Control::NewBtn, "MouseDown", kButtonMouseDown, "NewBtn_MouseDown",
+     &fw::MakeMethod<&ControlWnd::NewBtn_MouseDown>},
+};
+
+// The window's events that the class implements, by the methods that do.
+constexpr std::pair<std::string_view, std::string_view> kEvents[] = {
+    {"Layout", "Layout"},
+    {"CreateControls", "CreateControls"},
+    {"AddMenuHandlers", "AddMenuHandlers"},
+    {"Close", "Event_Close"},
+};
+
+// The menu commands the window binds, in binding order.
+constexpr std::pair<std::string_view, std::string_view> kMenuBindings[] = {
+    {"FileQuit", "_FileQuit_Action"},
+    {"InfoItem", "_InfoItem_Action"},
+    {"AboutItem", "_AboutItem_Action"},
+};
+
+// Each control's bindings: its rows of kHandlers, which stand together.
+std::vector<fw::EventBinding> BindingsOf(Control control) {
+    std::vector<fw::EventBinding> bindings;
+    for (const Handler& handler : kHandlers) {
+        if (handler.control == control) bindings.push_back({handler.event, handler.signature, handler.name});
+    }
+    return bindings;
+}
+
+// The two halves of the controls: the first 30 and the last 16.
+constexpr std::size_t kFirstHalf = 30;
+
+std::span<const Control> ControlsFrom(std::size_t first, std::size_t count) {
+    static const auto all = [] {
+        std::array<Control, difference_window::kControls.size()> controls{};
+        for (std::size_t i = 0; i < controls.size(); ++i) controls[i] = static_cast<Control>(i);
+        return controls;
+    }();
+    return std::span<const Control>(all).subspan(first, count);
+}
 
 }  // namespace
 
@@ -33,28 +104,83 @@ void ControlWnd::ctblinit_() {
     const fw::ClassRecord& parent = fw::Window::Lookup_();
     fw::ClassRecord& record =
         fw::RuntimeNewClass(ctbl_, "ControlWnd.ControlWnd", &parent, &fw::MakeInstance<ControlWnd>);
-    record.AddMethods(kMethods);
-    for (const auto& method : kMethods) record.AddMember(method.name, {{"__Scope", "Public"}});
-    record.ImplementEvent("CreateControls", record.Method("CreateControls"));
-    record.AddAttribute({"__Scope", "Public"});
+    record.AddPublicMethod("Layout", "(  )", fw::MakeMethod<&ControlWnd::Layout>());
+    record.AddPublicMethod("CreateControls", "(  )", fw::MakeMethod<&ControlWnd::CreateControls>());
+    record.AddPublicMethod("_CreateControls0", "(  )", fw::MakeMethod<&ControlWnd::CreateControls0_>(), true);
+    record.AddPublicMethod("_CreateControls1", "(  )", fw::MakeMethod<&ControlWnd::CreateControls1_>(), true);
+    for (const difference_window::ControlInfo& control : difference_window::kControls) {
+        record.AddPublicMethod(control.name, fw::AccessorSignature(control.classRecord()),
+                               fw::ControlAccessorCode(control.name, control.classRecord));
+    }
+    for (const Handler& handler : kHandlers) record.AddPublicMethod(handler.name, handler.signature, handler.code());
+    AddMenuItemAccessors(record);
+    record.AddPublicMethod("AddMenuHandlers", "( Window )", fw::MakeMethod<&ControlWnd::AddMenuHandlers>());
+    record.AddPublicMethod("Event_Close", "(  )", fw::MakeMethod<&ControlWnd::Event_Close>());
+    record.AddPublicMethod("_FileQuit_Action", "(  ) as Boolean", fw::MakeMethod<&ControlWnd::FileQuit_Action_>());
+    record.AddPublicMethod("_InfoItem_Action", "(  ) as Boolean", fw::MakeMethod<&ControlWnd::InfoItem_Action_>());
+    record.AddPublicMethod("_AboutItem_Action", "(  ) as Boolean", fw::MakeMethod<&ControlWnd::AboutItem_Action_>());
+    for (const auto& [event, method] : kEvents) record.ImplementEvent(event, record.Method(method));
+    record.AddAttribute(fw::kPublicScope);
+}
+
+fw::Ref<ControlWnd> ControlWnd::Instance() { return fw::ImplicitWindow<ControlWnd>(); }
+
+void ControlWnd::Layout() {
+    MenuBar.Set(MenuBar1::Instance());
+    fw::SetProperties_(*this, difference_window::WindowRecord());
 }
 
 void ControlWnd::CreateControls() {
-    for (const auto& entry : difference_window::kControls) {
-        auto control = New_(entry.classRecord());
-        control->Constructor();
-        const std::string name(entry.name);
-        AddControl_(name, control);
-        auto registered = Control<fw::RectControl>(entry.name);
-        fw::Deref(registered).Name.Set(name);
-        registered->InitialParent.Set(std::string(entry.enclosingGroup));
+    fw::Call(*this, "_CreateControls0");
+    fw::Call(*this, "_CreateControls1");
+}
+
+void ControlWnd::CreateControls0_() { CreateControlRange(ControlsFrom(0, kFirstHalf)); }
+
+void ControlWnd::CreateControls1_() {
+    CreateControlRange(ControlsFrom(kFirstHalf, difference_window::kControls.size() - kFirstHalf));
+}
+
+void ControlWnd::CreateControlRange(std::span<const Control> controls) {
+    for (const Control control : controls) {
+        const difference_window::ControlInfo& info = difference_window::InfoOf(control);
+        const std::vector<fw::EventBinding> bindings = BindingsOf(control);
+        fw::CreateControl(*this, fw::ControlSpec{
+                                     .name = info.name,
+                                     .classRecord = info.classRecord,
+                                     .lineSpacing = std::nullopt,
+                                     .textSize = difference_window::TextSizeOf(control),
+                                     .backdrop = control == Control::titleCANVAS ? &Title550 : nullptr,
+                                     .record = difference_window::ControlRecord(control),
+                                     .bindings = bindings,
+                                 });
     }
-    auto self = shared_from_this();
-    const fw::ClassRecord& record = fw::ClassOf(*this);
-    for (const auto& wiring : kWiring) {
-        const fw::MethodSlot& handler = fw::Deref(record.FindMethod(wiring.handler));
-        auto delegate = fw::RuntimeCreateDelegate(fw::InvokeMethod, handler.code, self, handler.signature, 1);
-        fw::RuntimeAddEventHandler(Use<fw::RectControl>(wiring.control), wiring.event, fw::DispatchControlEvent,
-                                   delegate);
+}
+
+void ControlWnd::Apply(std::span<const difference_window::Step> steps) {
+    using difference_window::Effect;
+    for (const difference_window::Step& step : steps) {
+        for (const Control control : step.controls) {
+            switch (step.effect) {
+                case Effect::Show: Use<fw::RectControl>(control).Visible.Set(true); break;
+                case Effect::Hide: Use<fw::RectControl>(control).Visible.Set(false); break;
+                case Effect::Empty:
+                    if (difference_window::InfoOf(control).isTextField) Use<fw::TextField>(control).Text.Set("");
+                    break;
+                case Effect::Off: Use<fw::RadioButton>(control).Value.Set(false); break;
+                case Effect::Disable: Use<fw::RectControl>(control).Enabled.Set(false); break;
+                case Effect::Focus: fw::Call(Use<fw::RectControl>(control), "SetFocus"); break;
+            }
+        }
+    }
+}
+
+void ControlWnd::AddMenuHandlers(fw::Ref<fw::Window> window) {
+    const fw::Ref<ControlWnd> target = fw::CheckCast<ControlWnd>(window, Lookup_());
+    for (const auto& [item, method] : kMenuBindings) {
+        const fw::MethodCode& code = fw::ClassOf(fw::Deref(target)).Method(method);
+        fw::Ref<fw::Delegate> delegate =
+            fw::RuntimeCreateDelegate(fw::InvokeMethod, code, target, "(  ) as Boolean", 0);
+        fw::Call(*this, "_AddMenuHandler", item, delegate);
     }
 }

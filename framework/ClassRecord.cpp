@@ -126,6 +126,13 @@ void ClassRecord::AddMember(std::string_view name, std::vector<Attribute> attrib
     throw RuntimeException("class " + m_name + " has no method of its own named " + std::string(name));
 }
 
+void ClassRecord::AddPublicMethod(std::string_view name, std::string_view signature, MethodCode code, bool hidden) {
+    AddMethod(name, signature, std::move(code));
+    std::vector<Attribute> attributes{kPublicScope};
+    if (hidden) attributes.push_back(kHidden);
+    AddMember(name, std::move(attributes));
+}
+
 void ClassRecord::DeclareEvent(std::string name) {
     m_events.push_back(EventRecord{std::move(name), {}});
 }

@@ -41,6 +41,11 @@ struct Attribute {
     bool operator==(const Attribute&) const = default;
 };
 
+// The scope attribute that every own member of a program class carries, and
+// most program classes themselves.
+inline const Attribute kPublicScope{"__Scope", "Public"};
+inline const Attribute kHidden{"Hidden", std::nullopt};
+
 // One entry of a method table. An override keeps the entry's place and name
 // and changes the class that supplies the code.
 struct MethodSlot {
@@ -126,6 +131,10 @@ public:
     // Appends the member record of the class's own method of that name, with
     // the entry's signature and code.
     void AddMember(std::string_view name, std::vector<Attribute> attributes);
+    // Appends a program class's own method and its member record, which
+    // carries "__Scope" = "Public" and, for a method that reflective listings
+    // leave out, "Hidden" after it.
+    void AddPublicMethod(std::string_view name, std::string_view signature, MethodCode code, bool hidden = false);
     void DeclareEvent(std::string name);
     // Writes the class's implementation into the record of an event it has.
     void ImplementEvent(std::string_view name, MethodCode implementation);

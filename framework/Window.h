@@ -120,6 +120,13 @@ private:
     bool m_closing = false;
 };
 
+// The control registered in the window under exactly that name, as T; nil
+// when there is none.
+template <class T>
+Ref<T> ControlNamed(const Window& window, std::string_view name) {
+    return CheckCast<T>(window.ControlByName_(name), T::Lookup_());
+}
+
 // The framework's list of open windows, front window last.
 const std::vector<Ref<Window>>& WindowList();
 // The window in front, or nil.

@@ -18,20 +18,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::array<const char*, 8> fields{"BCHIfld",   "BDFfld",    "NCHIfld",   "NDFfld",
                                                    "BSBCHIfld", "NSBCHIfld", "NTWLSBfld", "NTWLSNfld"};
     fw::HeadlessToolkit toolkit;
-    auto window = std::dynamic_pointer_cast<ControlWnd>(fw::RuntimeNewObject(ControlWnd::Lookup_()));
-    window->Constructor();
+    const fw::Ref<ControlWnd> window = ControlWnd::Instance();
     // The first byte holds the radio values; the rest, split at each 0x00, the field texts.
     for (std::size_t i = 0; i < radios.size(); ++i) {
-        fw::Deref(window->Control<fw::RadioButton>(radios[i])).Value.Set(((data[0] >> i) & 1) != 0);
+        fw::Deref(fw::ControlNamed<fw::RadioButton>(*window, radios[i])).Value.Set(((data[0] >> i) & 1) != 0);
     }
     std::size_t at = 1;
     for (const char* field : fields) {
         std::string text;
         while (at < size && data[at] != 0) text += static_cast<char>(data[at++]);
         ++at;
-        fw::Deref(window->Control<fw::TextField>(field)).Text.Set(text);
+        fw::Deref(fw::ControlNamed<fw::TextField>(*window, field)).Text.Set(text);
     }
-    fw::Deref(window->Control<fw::BevelButton>("computeBtn")).UserMouseDown(0, 0);
+    fw::Deref(fw::ControlNamed<fw::BevelButton>(*window, "computeBtn")).UserMouseDown(0, 0);
     if (toolkit.MessageBoxes().size() > 1) __builtin_trap();
     return 0;
 }

@@ -16,13 +16,12 @@
 class FormTest : public ::testing::Test {
 protected:
     FormTest() {
-        window = std::dynamic_pointer_cast<ControlWnd>(fw::RuntimeNewObject(ControlWnd::Lookup_()));
-        window->Constructor();
+        window = ControlWnd::Instance();
     }
 
-    fw::TextField& Field(const std::string& name) { return fw::Deref(window->Control<fw::TextField>(name)); }
-    fw::RadioButton& Radio(const std::string& name) { return fw::Deref(window->Control<fw::RadioButton>(name)); }
-    fw::RectControl& Any(const std::string& name) { return fw::Deref(window->Control<fw::RectControl>(name)); }
+    fw::TextField& Field(const std::string& name) { return fw::Deref(fw::ControlNamed<fw::TextField>(*window, name)); }
+    fw::RadioButton& Radio(const std::string& name) { return fw::Deref(fw::ControlNamed<fw::RadioButton>(*window, name)); }
+    fw::RectControl& Any(const std::string& name) { return fw::Deref(fw::ControlNamed<fw::RectControl>(*window, name)); }
 
     void Choose(const std::string& radio) {
         if (!radio.empty()) Radio(radio).UserClick();
@@ -31,7 +30,7 @@ protected:
         for (const auto& [name, text] : texts) Field(name).Text.Set(text);
     }
     bool PressCalculate() {
-        return fw::Deref(window->Control<fw::BevelButton>("computeBtn")).UserMouseDown(10, 10);
+        return fw::Deref(fw::ControlNamed<fw::BevelButton>(*window, "computeBtn")).UserMouseDown(10, 10);
     }
 
     fw::HeadlessToolkit toolkit;

@@ -73,12 +73,14 @@ TEST_P(RefusalTest, ShowsItsMessageThenMovesTheFocusAndWritesNothing) {
     Fill(c.fields);
     Field("RPfld").Text.Set("earlier");
     toolkit.ClearRecords();
+    const fw::Ref<fw::RectControl> focused = window->Focus();
+    const std::string focusedBefore = focused ? focused->Name() : "";
 
     EXPECT_FALSE(PressCalculate());
 
     ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
     EXPECT_EQ(toolkit.MessageBoxes()[0].text, c.message);
-    EXPECT_EQ(toolkit.MessageBoxes()[0].focusBefore, "") << "the focus moves only after the message box";
+    EXPECT_EQ(toolkit.MessageBoxes()[0].focusBefore, focusedBefore) << "the focus moves only after the message box";
     if (c.focus.empty()) EXPECT_TRUE(toolkit.FocusMoves().empty());
     else EXPECT_EQ(toolkit.FocusMoves(), std::vector<std::string>{c.focus});
     EXPECT_EQ(Field("RPfld").Text(), "earlier");
