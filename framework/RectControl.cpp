@@ -34,11 +34,13 @@ void RectControl::AddEventHandler(std::string_view event, DispatchStub stub, Ref
     m_bindings.push_back(Binding{std::string(event), stub ? stub : DispatchControlEvent, std::move(delegate)});
 }
 
-bool RectControl::HasEventHandler(std::string_view event) const {
+bool RectControl::HasEventHandler(std::string_view event) const { return EventHandler(event) != nullptr; }
+
+Ref<Delegate> RectControl::EventHandler(std::string_view event) const {
     for (const auto& binding : m_bindings) {
-        if (binding.event == event) return true;
+        if (binding.event == event) return binding.delegate;
     }
-    return false;
+    return nullptr;
 }
 
 Variant RectControl::RaiseControlEvent(std::string_view event, std::span<const Variant> args) {

@@ -70,6 +70,8 @@ public:
 
     void AddEventHandler(std::string_view event, DispatchStub stub, Ref<Delegate> delegate);
     bool HasEventHandler(std::string_view event) const;
+    // The delegate bound to the event, or nil.
+    Ref<Delegate> EventHandler(std::string_view event) const;
     // Raises a control event; with no handler bound it runs nothing and yields
     // an empty variant.
     Variant RaiseControlEvent(std::string_view event, std::span<const Variant> args = {});

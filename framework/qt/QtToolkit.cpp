@@ -128,7 +128,10 @@ void QtToolkit::MessageBox(const std::string& text) {
     box.exec();
 }
 
-void QtToolkit::Beep() { QApplication::beep(); }
+void QtToolkit::Beep() {
+    if (m_onBeep) m_onBeep();
+    else QApplication::beep();
+}
 
 int QtToolkit::Run() {
     if (!m_quitRequested) {

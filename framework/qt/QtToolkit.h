@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,10 @@ public:
     void Yield() override;
     std::int32_t Ticks() override;
 
+    // Runs on each Beep instead of the alert sound (for tests that count beeps);
+    // an empty function restores the sound.
+    void OnBeep(std::function<void()> action) { m_onBeep = std::move(action); }
+
     // The widgets that show a window and a control, or nullptr; for tests and
     // screenshots.
     QWidget* WindowWidget(const Window& window) const;
@@ -62,6 +67,7 @@ private:
     std::vector<QPointer<WindowPeer>> m_closing;
     // Receives the application's focus signal for as long as the toolkit lives.
     std::unique_ptr<QObject> m_receiver = std::make_unique<QObject>();
+    std::function<void()> m_onBeep;
     QElapsedTimer m_clock;
     bool m_running = false;
     bool m_quitRequested = false;

@@ -5,6 +5,10 @@
 
 namespace {
 
+// EQS or Mplus values whose scaled difference comes out negative.
+const std::map<std::string, std::string> kNegativeScaledDifference{
+    {"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "110"}, {"NDFfld", "55"}, {"BSBCHIfld", "50"}, {"NSBCHIfld", "100"}};
+
 const std::map<std::string, std::string> kModels{
     {"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "120"}, {"NDFfld", "55"}};
 
@@ -42,6 +46,12 @@ const std::vector<RefusalCase>& RefusalCases() {
          "Nested chi-square must be larger than ML chi-square.\n", "BCHIfld"},
         {"EqualDf", "MLRadioButton", "", With(kModels, {{"NDFfld", "50"}}),
          "Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
+        // Pasted texts reach the largest and smallest 32-bit values: the
+        // difference is formed exactly and refused outside 1 to 2147483647.
+        {"DfDifferenceBelowTheRange", "MLRadioButton", "", With(kModels, {{"BDFfld", "1e308"}, {"NDFfld", "-5"}}),
+         "Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
+        {"DfDifferenceBeyondTheRange", "MLRadioButton", "", With(kModels, {{"BDFfld", "-5"}, {"NDFfld", "1e308"}}),
+         "Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
         {"EqsBaselineSb", "SBRadioButton", "ERadioButton", kModels,
          "Please enter the SB chi-square value of the baseline model\n", "BSBCHIfld"},
         {"MplusNestedSb", "SBRadioButton", "MRadioButton", With(kModels, {{"BSBCHIfld", "80"}}),
@@ -71,19 +81,26 @@ TEST_P(RefusalTest, ShowsItsMessageThenMovesTheFocusAndWritesNothing) {
     Choose(c.test);
     Choose(c.program);
     Fill(c.fields);
-    Field("RPfld").Text.Set("earlier");
+    // Results of an earlier request stand in the form.
+    for (const char* name : {"RCHIfld", "RPfld", "BSfld", "RSBCHIfld"}) {
+        Field(name).Text.Set("earlier");
+        Field(name).Visible.Set(true);
+    }
+    Any("WarnLabel").Visible.Set(true);
+    Any("NewBtn").Enabled.Set(true);
     toolkit.ClearRecords();
-    const fw::Ref<fw::RectControl> focused = window->Focus();
-    const std::string focusedBefore = focused ? focused->Name() : "";
+    FormSnapshot expected = Snapshot();
 
     EXPECT_FALSE(PressCalculate());
 
     ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
     EXPECT_EQ(toolkit.MessageBoxes()[0].text, c.message);
-    EXPECT_EQ(toolkit.MessageBoxes()[0].focusBefore, focusedBefore) << "the focus moves only after the message box";
+    EXPECT_EQ(toolkit.MessageBoxes()[0].focusBefore, expected.focus) << "the focus moves only after the message box";
     if (c.focus.empty()) EXPECT_TRUE(toolkit.FocusMoves().empty());
     else EXPECT_EQ(toolkit.FocusMoves(), std::vector<std::string>{c.focus});
-    EXPECT_EQ(Field("RPfld").Text(), "earlier");
+    // Nothing but the focus changes.
+    if (!c.focus.empty()) expected.focus = c.focus;
+    ExpectSame(Snapshot(), expected, c.title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculate, RefusalTest, ::testing::ValuesIn(RefusalCases()),
@@ -130,9 +147,7 @@ const std::vector<ResultCase>& ResultCases() {
          {{"RCHIfld", "20.000"}, {"RDFfld", "5"}, {"BSfld", "1.30000"}, {"NSfld", "1.40000"},
           {"RSBCHIfld", "8.333"}, {"RPfld", ".1388"}},
          false},
-        {"NegativeScaledDifference", "ERadioButton",
-         {{"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "110"}, {"NDFfld", "55"}, {"BSBCHIfld", "50"},
-          {"NSBCHIfld", "100"}},
+        {"NegativeScaledDifference", "ERadioButton", kNegativeScaledDifference,
          {{"RCHIfld", "10.000"}, {"RDFfld", "5"}, {"BSfld", "2.00000"}, {"NSfld", "1.10000"},
           {"RSBCHIfld", "-1.266"}, {"RPfld", "NaN"}},
          true},
@@ -180,8 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Calculate, ResultTest, ::testing::ValuesIn(ResultCases(
 TEST_F(FormTest, AWarningFromAnEarlierScaledRequestGoesWhenTheDifferenceIsNoLongerNegative) {
     Choose("SBRadioButton");
     Choose("ERadioButton");
-    Fill({{"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "110"}, {"NDFfld", "55"}, {"BSBCHIfld", "50"},
-          {"NSBCHIfld", "100"}});
+    Fill(kNegativeScaledDifference);
     PressCalculate();
     ASSERT_TRUE(Any("WarnLabel").Visible());
 
@@ -192,6 +206,26 @@ TEST_F(FormTest, AWarningFromAnEarlierScaledRequestGoesWhenTheDifferenceIsNoLong
     Fill({{"NDFfld", "55"}, {"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NCHIfld", "120"}});
     PressCalculate();
     EXPECT_FALSE(Any("WarnLabel").Visible());
+}
+
+TEST_F(FormTest, TheMlTestLeavesTheScaledResultsAndTheWarningAsTheyWere) {
+    Choose("SBRadioButton");
+    Choose("ERadioButton");
+    Fill(kNegativeScaledDifference);
+    PressCalculate();
+    ASSERT_TRUE(Any("WarnLabel").Visible());
+    // The test radio switched from code raises no Action, so nothing else moves.
+    Radio("MLRadioButton").Value.Set(true);
+    const FormSnapshot before = Snapshot();
+
+    PressCalculate();
+
+    const FormSnapshot after = Snapshot();
+    for (const char* untouched : {"BSlabel", "BSfld", "NSlabel", "NSfld", "RSBCHIlabel", "RSBCHIfld", "BSBCHIlabel",
+                                  "BSBCHIfld", "NSBCHIlabel", "NSBCHIfld", "WarnLabel"}) {
+        EXPECT_EQ(after.controls.at(untouched), before.controls.at(untouched)) << untouched;
+    }
+    EXPECT_EQ(Field("RPfld").Text(), ".0752");
 }
 
 TEST_F(FormTest, BlanksAreNotEmptyAndCountAsZero) {
@@ -207,7 +241,7 @@ TEST_F(FormTest, DegreesOfFreedomBeyondTheInt32RangeNeverCrash) {
     Choose("MLRadioButton");
     Fill({{"BCHIfld", "1"}, {"BDFfld", "-9e999"}, {"NCHIfld", "2"}, {"NDFfld", "9e999"}});
     PressCalculate();
-    // INT32_MAX - INT32_MIN wraps to -1, which the form refuses.
+    // INT32_MAX - INT32_MIN lies beyond the 32-bit range, which the form refuses.
     ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
     EXPECT_EQ(toolkit.MessageBoxes()[0].text,
               "Nested degrees of freedom must be greater than ML degrees of freedom\n");

@@ -1,0 +1,81 @@
+// The arithmetic of the two difference tests on plain numbers: the worked
+// cases of the ML and scaled tests, and the degrees-of-freedom difference at
+// the edges of the 32-bit range.
+
+#include "difference_window/DifferenceTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace {
+
+using namespace difference_window;
+
+struct ScaledCase {
+    const char* title;
+    // ML (or, for LISREL, NTWLS) numerators of the scale factors, then the
+    // ML and SB chi-squares and the degrees of freedom of both models.
+    double numeratorBaseline, numeratorNested;
+    double mlBaseline, sbBaseline, mlNested, sbNested;
+    std::int32_t dfBaseline, dfNested;
+    double sb, sn, cd, q, p;
+};
+
+const ScaledCase kScaledCases[] = {
+    {"EqsOrMplus", 100, 120, 100, 80, 120, 90, 50, 55, 1.25, 1.3333333333, 2.1666666667, 9.2307692308, 0.1002062884},
+    {"Lisrel", 104, 126, 100, 80, 120, 90, 50, 55, 1.3, 1.4, 2.4, 8.3333333333, 0.138796835},
+    {"NegativeScaledDifference", 100, 110, 100, 50, 110, 100, 50, 55, 2.0, 1.1, -7.9, -1.2658227848, NAN},
+};
+
+}  // namespace
+
+TEST(DifferenceTest, ScaledCasesGiveTheirFactorsDifferenceAndProbability) {
+    for (const ScaledCase& c : kScaledCases) {
+        const double t = MlDifference(c.mlNested, c.mlBaseline);
+        const std::optional<std::int32_t> d = DfDifference(c.dfNested, c.dfBaseline);
+        ASSERT_EQ(d, 5) << c.title;
+        const double sb = ScaleFactor(c.numeratorBaseline, c.sbBaseline);
+        const double sn = ScaleFactor(c.numeratorNested, c.sbNested);
+        const double cd = DifferenceScaleFactor(c.dfNested, sn, c.dfBaseline, sb, *d);
+        const double q = ScaledDifference(t, cd);
+        EXPECT_NEAR(sb, c.sb, 1e-10) << c.title;
+        EXPECT_NEAR(sn, c.sn, 1e-10) << c.title;
+        EXPECT_NEAR(cd, c.cd, 1e-10) << c.title;
+        EXPECT_NEAR(q, c.q, 1e-10) << c.title;
+        const double p = ShownProbability(q, *d);
+        if (std::isnan(c.p)) EXPECT_TRUE(std::isnan(p)) << c.title << ": the floor compares ordered";
+        else EXPECT_NEAR(p, c.p, 1e-9) << c.title;
+    }
+}
+
+TEST(DifferenceTest, MlDifferenceIsThePlainDoubleSubtraction) {
+    EXPECT_EQ(MlDifference(92.1, 85.3), 92.1 - 85.3);
+    EXPECT_EQ(MlDifference(92.1, 85.3), 6.799999999999997);
+    EXPECT_NEAR(ShownProbability(MlDifference(92.1, 85.3), 2), 0.03337339511, 1e-10);
+}
+
+TEST(DifferenceTest, TheProbabilityShownLiesBetweenTheFloorAndTheCap) {
+    EXPECT_EQ(ShownProbability(100.0, 1), 0.0001) << "1.0087e-06 is raised to the floor";
+    EXPECT_EQ(ShownProbability(0.0, 1), 0.9999);
+    EXPECT_EQ(ShownProbability(std::numeric_limits<double>::infinity(), 3), 0.0001);
+}
+
+TEST(DifferenceTest, TheDfDifferenceIsExactAndOnlyFrom1To2147483647) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const struct {
+        std::int32_t nested, baseline;
+        std::optional<std::int32_t> difference;
+    } cases[] = {
+        {42, 40, 2},     {41, 40, 1},      {40, 40, std::nullopt}, {39, 40, std::nullopt},
+        {kMax, 0, kMax}, {kMax, -1, std::nullopt}, {-5, kMax, std::nullopt}, {kMax, kMin, std::nullopt},
+        {0, kMin, std::nullopt}, {-1, kMin, kMax},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DfDifference(c.nested, c.baseline), c.difference) << c.nested << " - " << c.baseline;
+    }
+}

@@ -1,0 +1,176 @@
+// The main window on the Qt toolkit (offscreen): real key presses through the
+// number fields' filters, the Tab order down the columns, and every caption
+// and label fitting its control in the fonts the window is drawn with.
+
+#include "difference_window/ControlWnd.h"
+#include "framework/qt/QtToolkit.h"
+#include "framework/qt/Unhandled.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class MainWindowQtTest : public ::testing::Test {
+protected:
+    MainWindowQtTest() {
+        toolkit.OnBeep([this] { ++beeps; });
+        fw::SetUnhandledExceptionHandler(
+            [this](std::exception_ptr error) { unhandled.push_back(fw::DescribeException(error)); });
+        QWidget* shown = toolkit.WindowWidget(*window);
+        shown->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+    }
+    ~MainWindowQtTest() override {
+        fw::SetUnhandledExceptionHandler({});
+        EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+    }
+
+    fw::TextField& Field(const char* name) { return fw::Deref(fw::ControlNamed<fw::TextField>(*window, name)); }
+    QWidget* WidgetOf(const char* name) {
+        return toolkit.ControlWidget(fw::Deref(fw::ControlNamed<fw::RectControl>(*window, name)));
+    }
+    void Click(const char* radio) { fw::Deref(fw::ControlNamed<fw::RadioButton>(*window, radio)).UserClick(); }
+    std::string Focused() {
+        const fw::Ref<fw::RectControl> focused = window->Focus();
+        return focused ? focused->Name() : "";
+    }
+
+    fw::QtToolkit toolkit;
+    fw::Ref<ControlWnd> window = ControlWnd::Instance();
+    int beeps = 0;
+    std::vector<std::string> unhandled;
+};
+
+struct KeyCase {
+    const char* title;
+    Qt::Key key;
+    QString text;
+    bool decimal;  // let through by the decimal filter
+    bool integer;  // let through by the integer filter
+};
+
+const std::vector<KeyCase> kKeys{
+    {"digit", Qt::Key_7, "7", true, true},
+    {"point", Qt::Key_Period, ".", true, false},
+    {"backspace", Qt::Key_Backspace, "\b", true, true},
+    {"tab", Qt::Key_Tab, "\t", true, true},
+    {"left", Qt::Key_Left, "", true, true},
+    {"right", Qt::Key_Right, "", true, true},
+    {"up", Qt::Key_Up, "", false, false},
+    {"down", Qt::Key_Down, "", false, false},
+    {"return", Qt::Key_Return, "\r", false, false},
+    {"enter", Qt::Key_Enter, "\r", false, false},
+    {"escape", Qt::Key_Escape, "\x1B", false, false},
+    {"delete", Qt::Key_Delete, "\x7F", false, false},
+    {"minus", Qt::Key_Minus, "-", false, false},
+    {"plus", Qt::Key_Plus, "+", false, false},
+    {"exponent", Qt::Key_E, "e", false, false},
+    {"comma", Qt::Key_Comma, ",", false, false},
+    {"space", Qt::Key_Space, " ", false, false},
+    {"letter", Qt::Key_Q, "q", false, false},
+    {"accented", Qt::Key_Eacute, "\u00E9", false, false},
+};
+
+}  // namespace
+
+TEST_F(MainWindowQtTest, TheNumberFieldsLetThroughOnlyTheKeysOfANumber) {
+    Click("SBRadioButton");
+    Click("LRadioButton");
+    fw::Deref(window->RDFfld()).Visible.Set(true);
+    struct Target {
+        const char* field;
+        bool decimal;
+        bool filtered;
+    };
+    for (const Target target : {Target{"BCHIfld", true, true}, Target{"BDFfld", false, true},
+                                Target{"RDFfld", false, false}}) {
+        for (const KeyCase& key : kKeys) {
+            const std::string context = std::string(target.field) + " " + key.title;
+            Field(target.field).Text.Set("12.5");
+            Field(target.field).SetFocus();
+            auto* edit = qobject_cast<QLineEdit*>(WidgetOf(target.field));
+            ASSERT_NE(edit, nullptr);
+            edit->setCursorPosition(2);
+            ASSERT_EQ(QApplication::focusWidget(), edit) << context;
+            beeps = 0;
+
+            QTest::keyClick(edit, key.key, key.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+
+            const bool letThrough = !target.filtered || (target.decimal ? key.decimal : key.integer);
+            EXPECT_EQ(beeps, letThrough ? 0 : 1) << context;
+            if (!letThrough) {
+                EXPECT_EQ(Field(target.field).Text(), "12.5") << context;
+            }
+        }
+    }
+    // What was let through acted as a field does.
+    Field("BCHIfld").Text.Set("1");
+    Field("BCHIfld").SetFocus();
+    QTest::keyClicks(WidgetOf("BCHIfld"), "2.5.0-x");
+    EXPECT_EQ(Field("BCHIfld").Text(), "12.5.0") << "a second point goes in; minus and letters do not";
+    EXPECT_EQ(beeps, 2);
+    EXPECT_EQ(Field("RDFfld").Text(), "12.5") << "the read-only result field takes no key";
+}
+
+TEST_F(MainWindowQtTest, TabGoesDownTheBaselineColumnThenTheNestedColumnPassingOverHiddenFields) {
+    const auto walk = [this](int steps) {
+        std::vector<std::string> order{Focused()};
+        for (int i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order.push_back(Focused());
+        }
+        return order;
+    };
+    Click("SBRadioButton");
+    Click("LRadioButton");
+    EXPECT_EQ(walk(7), (std::vector<std::string>{"BCHIfld", "BDFfld", "BSBCHIfld", "NTWLSBfld", "NCHIfld", "NDFfld",
+                                                  "NSBCHIfld", "NTWLSNfld"}));
+    Click("ERadioButton");
+    EXPECT_EQ(walk(5), (std::vector<std::string>{"BCHIfld", "BDFfld", "BSBCHIfld", "NCHIfld", "NDFfld", "NSBCHIfld"}));
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(MainWindowQtTest, EveryCaptionAndLabelFitsItsControl) {
+    for (const auto& info : difference_window::kControls) {
+        QWidget* widget = WidgetOf(std::string(info.name).c_str());
+        ASSERT_NE(widget, nullptr) << info.name;
+        const QFontMetrics metrics(widget->font());
+        const QRect room = widget->contentsRect();
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            // A closing line break draws nothing.
+            QString text = label->text();
+            if (text.endsWith('\n')) text.chop(1);
+            const QStringList lines = text.split('\n');
+            for (const QString& line : lines) {
+                const bool wraps = label->wordWrap() && line.contains(' ');
+                if (!wraps) {
+                    EXPECT_LE(metrics.horizontalAdvance(line), room.width()) << info.name;
+                }
+            }
+            // The ink of the last line, wrapped as the label wraps it, ends inside the label.
+            const int flags = Qt::TextWordWrap | Qt::AlignLeft;
+            const QRect wrapped = metrics.boundingRect(QRect(0, 0, room.width(), 10000), flags, text);
+            const int drawnLines = qRound(double(wrapped.height()) / metrics.lineSpacing());
+            const int inkBottom = (drawnLines - 1) * metrics.lineSpacing() + metrics.ascent() +
+                                  std::max(0, metrics.tightBoundingRect(lines.back()).bottom());
+            EXPECT_LE(inkBottom, room.height()) << info.name << " \"" << text.toStdString() << "\"";
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            const QSize needed = button->sizeHint();
+            EXPECT_LE(needed.width(), widget->width()) << info.name << " \"" << button->text().toStdString() << "\"";
+        } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+            EXPECT_LE(metrics.horizontalAdvance(box->title()), widget->width()) << info.name;
+        }
+    }
+}
