@@ -1,7 +1,9 @@
-// One whole Calculate request on the headless toolkit: the checks, the lookups
-// of every control by name, the scaled difference test and the formatting.
+// One whole Calculate request on the headless toolkit (the checks, the lookups
+// of every control by name, the scaled difference test and the formatting),
+// beside the arithmetic of the scaled test alone, without a window.
 
 #include "difference_window/ControlWnd.h"
+#include "difference_window/DifferenceTest.h"
 #include "framework/RadioButton.h"
 #include "framework/TextField.h"
 #include "framework/headless/HeadlessToolkit.h"
@@ -29,6 +31,23 @@ void BM_CalculateRequest(benchmark::State& state, const char* program) {
         benchmark::DoNotOptimize(button.UserMouseDown(0, 0));
     }
 }
+
+void BM_ScaledArithmetic(benchmark::State& state) {
+    using namespace difference_window;
+    double mlBaseline = 100, mlNested = 120, sbBaseline = 80, sbNested = 90;
+    std::int32_t dfBaseline = 50, dfNested = 55;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(mlBaseline);
+        benchmark::DoNotOptimize(dfNested);
+        const double t = MlDifference(mlNested, mlBaseline);
+        const std::int32_t d = DfDifference(dfNested, dfBaseline).value_or(1);
+        const double sb = ScaleFactor(mlBaseline, sbBaseline);
+        const double sn = ScaleFactor(mlNested, sbNested);
+        const double q = ScaledDifference(t, DifferenceScaleFactor(dfNested, sn, dfBaseline, sb, d));
+        benchmark::DoNotOptimize(ShownProbability(q, d));
+    }
+}
+BENCHMARK(BM_ScaledArithmetic);
 
 BENCHMARK_CAPTURE(BM_CalculateRequest, ml, nullptr);
 BENCHMARK_CAPTURE(BM_CalculateRequest, eqs, "ERadioButton");

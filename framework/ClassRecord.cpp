@@ -20,6 +20,7 @@ ClassRecord::ClassRecord(std::string name, const ClassRecord* parent, Factory fa
     : m_name(std::move(name)), m_parent(parent), m_factory(factory), m_isInterface(isInterface) {
     if (!m_parent) return;
     m_methods = m_parent->m_methods;
+    m_firstMethod = m_parent->m_firstMethod;
     m_members = m_parent->m_members;
     m_events = m_parent->m_events;
     m_properties = m_parent->m_properties;
@@ -59,10 +60,8 @@ bool ClassRecord::IsDerivedFrom(const ClassRecord& other) const {
 }
 
 const MethodSlot* ClassRecord::FindMethod(std::string_view name) const {
-    for (const auto& slot : m_methods) {
-        if (slot.name == name) return &slot;
-    }
-    return nullptr;
+    const auto found = m_firstMethod.find(name);
+    return found == m_firstMethod.end() ? nullptr : &m_methods[found->second];
 }
 
 const MethodCode& ClassRecord::Method(std::string_view name) const {
@@ -96,6 +95,7 @@ void ClassRecord::AddMethod(std::string_view name, std::string_view signature, M
     if (publish) {
         m_members.push_back(MemberRecord{slot.name, kPublicMethod, slot.signature, slot.code, InvokeMethod, {}});
     }
+    m_firstMethod.emplace(slot.name, m_methods.size());
     m_methods.push_back(std::move(slot));
 }
 

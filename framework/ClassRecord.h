@@ -20,6 +20,7 @@
 
 #include "framework/Exceptions.h"
 #include "framework/Method.h"
+#include "framework/NameMap.h"
 #include "framework/Object.h"
 #include "framework/Property.h"
 
@@ -155,6 +156,9 @@ private:
     Factory m_factory = nullptr;
     bool m_isInterface = false;
     std::vector<MethodSlot> m_methods;
+    // The index of the first method table entry of each name: every call
+    // through the table looks its method up by name.
+    NameMap<std::size_t> m_firstMethod;
     std::vector<MemberRecord> m_members;
     std::vector<EventRecord> m_events;
     std::vector<std::string> m_properties;

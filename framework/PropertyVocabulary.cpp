@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstddef>
+#include <unordered_map>
 
 namespace fw {
 
@@ -241,15 +243,44 @@ static_assert([] {
 
 const Kind& KindRow(RecordKind kind) { return kKinds.at(static_cast<std::size_t>(kind)); }
 
+// The lookups that reading and applying every record makes for each entry,
+// indexed once: the vocabulary's row by name, and by kind which rows it
+// carries.
+struct Index {
+    std::unordered_map<std::string_view, const PropertyName*> rows;
+    std::array<std::bitset<kPropertyNameCount>, kKinds.size()> carried;
+
+    Index() {
+        for (const PropertyName& row : kVocabulary) rows.emplace(row.name, &row);
+        for (const Kind& kind : kKinds) {
+            for (std::string_view name : kind.order) {
+                carried[static_cast<std::size_t>(kind.kind)].set(static_cast<std::size_t>(rows.at(name) - kVocabulary.data()));
+            }
+        }
+    }
+};
+
+const Index& TheIndex() {
+    static const Index index;
+    return index;
+}
+
 }  // namespace
 
 std::span<const PropertyName> PropertyVocabulary() { return kVocabulary; }
 
-const PropertyName* FindPropertyName(std::string_view name) { return Row(name); }
+const PropertyName* FindPropertyName(std::string_view name) {
+    const auto& rows = TheIndex().rows;
+    const auto found = rows.find(name);
+    return found == rows.end() ? nullptr : found->second;
+}
 
 std::span<const std::string_view> EntryOrder(RecordKind kind) { return KindRow(kind).order; }
 
-bool Carries(RecordKind kind, std::string_view name) { return Lists(EntryOrder(kind), name); }
+bool Carries(RecordKind kind, std::string_view name) {
+    const PropertyName* row = FindPropertyName(name);
+    return row && TheIndex().carried.at(static_cast<std::size_t>(kind)).test(static_cast<std::size_t>(row - kVocabulary.data()));
+}
 
 std::string_view KindName(RecordKind kind) { return KindRow(kind).name; }
 

@@ -166,16 +166,14 @@ void Window::AddControl_(const std::string& name, const Ref<RectControl>& contro
     Deref(control);
     if (ControlByName_(name)) throw RuntimeException("a control named " + name + " is registered already");
     control->SetParentWindow(std::static_pointer_cast<Window>(shared_from_this()));
-    m_names.push_back(name);
+    m_names.emplace(name, m_controls.size());
     m_controls.push_back(control);
     if (m_hasPeer && HasToolkit()) CurrentToolkit().ControlCreated(*control);
 }
 
 Ref<Object> Window::ControlByName_(std::string_view name) const {
-    for (std::size_t i = 0; i < m_names.size(); ++i) {
-        if (m_names[i] == name) return m_controls[i];
-    }
-    return nullptr;
+    const auto found = m_names.find(name);
+    return found == m_names.end() ? nullptr : m_controls[found->second];
 }
 
 void Window::AddMenuHandler_(const std::string& itemName, MethodCode code) {

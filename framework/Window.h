@@ -7,6 +7,7 @@
 
 #include "framework/ClassRecord.h"
 #include "framework/Method.h"
+#include "framework/NameMap.h"
 #include "framework/Property.h"
 #include "framework/RectControl.h"
 
@@ -111,7 +112,8 @@ private:
     };
     inline static ClassRecord* ctbl_ = nullptr;
     std::vector<MenuBinding> m_menuBindings;
-    std::vector<std::string> m_names;
+    // Each registered name and its control's place in m_controls.
+    NameMap<std::size_t> m_names;
     std::vector<Ref<RectControl>> m_controls;
     WeakRef<RectControl> m_focus;
     friend void ReleaseAllWindows();
