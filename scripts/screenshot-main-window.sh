@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the main-window demo and takes screenshots of the main window under
+# Xvfb (the whole screen, as the X11 build draws it) in three states: the
+# start state; the ML test with 85.3/40 against 92.1/42 calculated; the
+# LISREL test with a negative scaled difference calculated.
+# Usage: scripts/screenshot-main-window.sh [OUTPUT_FOLDER]   (default build/screenshots)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=${1:-$root/build/screenshots}
+mkdir -p "$out"
+
+cmake -S "$root" -B "$root/build/plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$root/build/plain" --target main_window_demo -j "$(nproc)"
+demo=$root/build/plain/bin/main_window_demo
+
+for state in start ml lisrel-negative; do
+  # The demo ends itself; the screen is taken while it is up.
+  env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 700x560x24" bash -c '
+    "$1" "$2" --quit-after 4000 &
+    sleep 2
+    import -window root "$3"
+    wait' _ "$demo" "$state" "$out/main-window-$state.png"
+  echo "wrote $out/main-window-$state.png"
+done
