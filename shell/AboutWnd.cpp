@@ -31,8 +31,8 @@ constexpr EventImplementation kEvents[] = {
 // The two controls, in creation order. With no handler of their own, a
 // click on either reaches the window's own MouseDown.
 const ShellControl kControls[] = {
-    {"StaticText2", &fw::Label::Lookup_, std::nullopt, 10.0f, nullptr, &StaticText2Record},
-    {"Canvas1", &fw::Canvas::Lookup_, std::nullopt, std::nullopt, &ChiSquare250, &Canvas1Record},
+    {"StaticText2", &fw::Label::Lookup_, std::nullopt, 10.0f, nullptr, &shell::StaticText2Record},
+    {"Canvas1", &fw::Canvas::Lookup_, std::nullopt, std::nullopt, &ChiSquare250, &shell::Canvas1Record},
 };
 
 void Dismiss() {
@@ -55,7 +55,7 @@ void AboutWnd::ctblinit_() {
 
 fw::Ref<AboutWnd> AboutWnd::Instance() { return fw::ImplicitWindow<AboutWnd>(); }
 
-void AboutWnd::Layout() { fw::SetProperties_(*this, ShellWindowRecord(ShellWindow::AboutWnd)); }
+void AboutWnd::Layout() { fw::SetProperties_(*this, shell::ShellWindowRecord(shell::ShellWindow::AboutWnd)); }
 
 void AboutWnd::CreateControls() { fw::Call(*this, "_CreateControls0"); }
 

@@ -44,7 +44,7 @@ void InvisibleWnd::ctblinit_() {
 
 fw::Ref<InvisibleWnd> InvisibleWnd::Instance() { return fw::ImplicitWindow<InvisibleWnd>(); }
 
-void InvisibleWnd::Layout() { fw::SetProperties_(*this, ShellWindowRecord(ShellWindow::InvisibleWnd)); }
+void InvisibleWnd::Layout() { fw::SetProperties_(*this, shell::ShellWindowRecord(shell::ShellWindow::InvisibleWnd)); }
 
 void InvisibleWnd::CreateControls() {}
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace shell {
+
 namespace {
 
 using fw::Color;
@@ -116,3 +118,5 @@ std::string_view EditField1Record() {
     static const std::string record = fw::WriteTableRecord(kEditField1);
     return record;
 }
+
+}  // namespace shell

@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+namespace shell {
+
 enum class ShellWindow { InvisibleWnd, AboutWnd, helpWnd };
 
 std::string_view ShellWindowRecord(ShellWindow window);
@@ -14,3 +16,5 @@ std::string_view StaticText2Record();
 std::string_view Canvas1Record();
 // The Info window's text area, holding the help text.
 std::string_view EditField1Record();
+
+}  // namespace shell

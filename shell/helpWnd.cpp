@@ -29,7 +29,7 @@ constexpr EventImplementation kEvents[] = {
 };
 
 const ShellControl kControls[] = {
-    {"EditField1", &fw::TextArea::Lookup_, 1.0, 12.0f, nullptr, &EditField1Record},
+    {"EditField1", &fw::TextArea::Lookup_, 1.0, 12.0f, nullptr, &shell::EditField1Record},
 };
 
 constexpr MenuBinding kMenuBindings[] = {
@@ -54,7 +54,7 @@ fw::Ref<helpWnd> helpWnd::Instance() { return fw::ImplicitWindow<helpWnd>(); }
 
 void helpWnd::Layout() {
     MenuBar.Set(MenuBar1::Instance());
-    fw::SetProperties_(*this, ShellWindowRecord(ShellWindow::helpWnd));
+    fw::SetProperties_(*this, shell::ShellWindowRecord(shell::ShellWindow::helpWnd));
 }
 
 void helpWnd::CreateControls() { fw::Call(*this, "_CreateControls0"); }
