@@ -2,15 +2,16 @@
 // windows are mapped: it listens for MapNotify on the root window, which a
 // polling tool (xdotool search --sync polls twice a second) cannot do.
 //
-//   map_watch [--splash-width W] --main-width W -- PROGRAM [ARGS...]
+//   map_watch [--splash-width W] --main-width W [--hold MS] -- PROGRAM [ARGS...]
 //
 // From the exec on, it notes the first window mapped with the splash's width
 // and the first with the main window's width; while the splash is up it
 // samples the program's processor time (all threads, /proc/PID/stat) from
 // 0.3 s to 1.8 s after the splash appeared, within the wait. Once the main
-// window is mapped it asks that window to close (WM_DELETE_WINDOW, as a
-// window manager's close box does) and waits for the program to end. One
-// line results:
+// window is mapped (and --hold milliseconds later, time for a person or a
+// script to use the program) it asks that window to close (WM_DELETE_WINDOW,
+// as a window manager's close box does) and waits for the program to end.
+// One line results:
 //
 //   splash_ms=… main_ms=… peak_rss_kb=… splash_cpu=… exit=…
 //
@@ -83,13 +84,15 @@ std::string Figure(const std::optional<double>& value, const char* format) {
 int main(int argc, char** argv) {
     int splashWidth = 0;
     int mainWidth = 0;
+    double hold = 0;
     int arg = 1;
     for (; arg < argc && std::strcmp(argv[arg], "--") != 0; ++arg) {
         if (!std::strcmp(argv[arg], "--splash-width") && arg + 1 < argc) splashWidth = std::atoi(argv[++arg]);
         else if (!std::strcmp(argv[arg], "--main-width") && arg + 1 < argc) mainWidth = std::atoi(argv[++arg]);
+        else if (!std::strcmp(argv[arg], "--hold") && arg + 1 < argc) hold = std::atof(argv[++arg]);
     }
     if (arg + 1 >= argc || mainWidth <= 0) {
-        std::fprintf(stderr, "usage: map_watch [--splash-width W] --main-width W -- PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: map_watch [--splash-width W] --main-width W [--hold MS] -- PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -110,11 +113,14 @@ int main(int argc, char** argv) {
 
     std::optional<double> splashAt, mainAt, cpuFrom, cpuTo, splashCpu;
     std::optional<double> cpuAtFrom;
-    constexpr double kSampleFrom = 300, kSampleTo = 1800, kTimeLimit = 20000;
+    Window mainWindow = 0;
+    bool askedToClose = false;
+    constexpr double kSampleFrom = 300, kSampleTo = 1800;
+    const double timeLimit = 20000 + hold;
     int status = 0;
     bool ended = false;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    while (!ended && MillisecondsSince(start) < kTimeLimit) {
+    while (!ended && MillisecondsSince(start) < timeLimit) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
@@ -125,8 +131,12 @@ int main(int argc, char** argv) {
             if (splashWidth && !splashAt && attributes.width == splashWidth) splashAt = at;
             if (!mainAt && attributes.width == mainWidth) {
                 mainAt = at;
-                AskToClose(display, event.xmap.window);
+                mainWindow = event.xmap.window;
             }
+        }
+        if (mainAt && !askedToClose && MillisecondsSince(start) >= *mainAt + hold) {
+            AskToClose(display, mainWindow);
+            askedToClose = true;
         }
         if (splashAt && !cpuAtFrom && MillisecondsSince(start) >= *splashAt + kSampleFrom) {
             cpuAtFrom = ProcessorSeconds(child);

@@ -78,7 +78,7 @@ private:
     QTimer m_watchdog;
 };
 
-TEST_F(ProgramTest, AboutShowsThenTheMainWindowCalculatesAndClosingItEndsTheRunWithZero) {
+TEST_F(ProgramTest, AboutShowsThenTheMainWindowCalculatesAndClosingItEndsTheRunWithZeroWithInfoAndAboutOpen) {
     std::string probability;
     Script script{
         {1000,
@@ -97,6 +97,12 @@ TEST_F(ProgramTest, AboutShowsThenTheMainWindowCalculatesAndClosingItEndsTheRunW
              }
              QTest::mouseClick(Control("computeBtn"), Qt::LeftButton);
              probability = ControlWnd::Instance()->RPfld()->Text();
+             // The Info and About windows open in front do not keep the run going.
+             QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
+             ControlWnd::Instance()->UserActivated();
+             Choose("AboutItem");
+             EXPECT_NE(Shown<helpWnd>(), nullptr);
+             EXPECT_NE(Shown<AboutWnd>(), nullptr);
              Shown<ControlWnd>()->close();
          }},
     };
