@@ -153,7 +153,8 @@ int main(int argc, char** argv) {
             ended = true;
             std::printf("splash_ms=%s main_ms=%s peak_rss_kb=%ld splash_cpu=%s exit=%d\n",
                         Figure(splashAt, "%.1f").c_str(), Figure(mainAt, "%.1f").c_str(), usage.ru_maxrss,
-                        Figure(splashCpu, "%.4f").c_str(), WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+                        Figure(splashCpu, "%.4f").c_str(),
+                        WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
             break;
         }
         poll(&connection, 1, 5);
@@ -162,8 +163,8 @@ int main(int argc, char** argv) {
     if (!ended) {
         kill(child, SIGKILL);
         waitpid(child, &status, 0);
-        std::printf("splash_ms=%s main_ms=%s peak_rss_kb=- splash_cpu=- exit=timeout\n", Figure(splashAt, "%.1f").c_str(),
-                    Figure(mainAt, "%.1f").c_str());
+        std::printf("splash_ms=%s main_ms=%s peak_rss_kb=- splash_cpu=- exit=timeout\n",
+                    Figure(splashAt, "%.1f").c_str(), Figure(mainAt, "%.1f").c_str());
         return 1;
     }
     return mainAt ? 0 : 1;

@@ -1,7 +1,9 @@
 #include "shell/ProgramClass.h"
 
 void AddOwnMethods(fw::ClassRecord& record, std::span<const OwnMethod> methods) {
-    for (const OwnMethod& method : methods) record.AddPublicMethod(method.name, method.signature, method.code(), method.hidden);
+    for (const OwnMethod& method : methods) {
+        record.AddPublicMethod(method.name, method.signature, method.code(), method.hidden);
+    }
 }
 
 void ImplementEvents(fw::ClassRecord& record, std::span<const EventImplementation> events) {

@@ -28,13 +28,14 @@ std::vector<RecordCase> Cases() {
     const std::string line(kAttributionLine);
     std::string help(HelpText());
     std::replace(help.begin(), help.end(), '\n', '\r');
+    using shell::ShellWindowRecord;
     return {
-        {"InvisibleWnd", [] { return shell::ShellWindowRecord(shell::ShellWindow::InvisibleWnd); },
+        {"InvisibleWnd", [] { return ShellWindowRecord(shell::ShellWindow::InvisibleWnd); },
          WindowEntries(ShellWindow::InvisibleWnd), 293, 0},
-        {"AboutWnd", [] { return shell::ShellWindowRecord(shell::ShellWindow::AboutWnd); }, WindowEntries(ShellWindow::AboutWnd),
-         285, 0},
-        {"helpWnd", [] { return shell::ShellWindowRecord(shell::ShellWindow::helpWnd); }, WindowEntries(ShellWindow::helpWnd), 289,
-         0},
+        {"AboutWnd", [] { return ShellWindowRecord(shell::ShellWindow::AboutWnd); },
+         WindowEntries(ShellWindow::AboutWnd), 285, 0},
+        {"helpWnd", [] { return ShellWindowRecord(shell::ShellWindow::helpWnd); },
+         WindowEntries(ShellWindow::helpWnd), 289, 0},
         {"StaticText2", &shell::StaticText2Record, StaticText2Entries(line), 350, line.size()},
         {"Canvas1", &shell::Canvas1Record, Canvas1Entries(), 280, 0},
         {"EditField1", &shell::EditField1Record, EditField1Entries(help), 515, help.size()},
