@@ -6,9 +6,11 @@
 
 namespace fw {
 
-int RunOnQt(int argc, char** argv, const char* displayName, int (*programMain)()) {
+int RunOnQt(int argc, char** argv, const char* name, int (*programMain)()) {
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QString::fromUtf8(displayName));
+    // The name, not a display name: Qt would append a display name to every
+    // window title. It still titles message boxes and windows without a title.
+    QApplication::setApplicationName(QString::fromUtf8(name));
     QtToolkit toolkit;
     return programMain();
 }

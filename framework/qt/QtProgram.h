@@ -5,6 +5,6 @@
 
 namespace fw {
 
-int RunOnQt(int argc, char** argv, const char* displayName, int (*programMain)());
+int RunOnQt(int argc, char** argv, const char* name, int (*programMain)());
 
 }  // namespace fw
