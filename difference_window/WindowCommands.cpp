@@ -3,12 +3,14 @@
 // application.
 
 #include "difference_window/ControlWnd.h"
-#include "difference_window/ShellWindows.h"
 
 #include "framework/Services.h"
+#include "shell/AboutWnd.h"
+#include "shell/WindowUse.h"
+#include "shell/helpWnd.h"
 
 bool ControlWnd::helpBtn_MouseDown(fw::Ref<fw::BevelButton>, std::int32_t, std::int32_t) {
-    difference_window::ShowInfoWindow();
+    ShowWindow(helpWnd::Instance());
     return false;
 }
 
@@ -24,11 +26,11 @@ bool ControlWnd::FileQuit_Action_() {
 }
 
 bool ControlWnd::InfoItem_Action_() {
-    difference_window::ShowInfoWindow();
+    ShowWindow(helpWnd::Instance());
     return true;
 }
 
 bool ControlWnd::AboutItem_Action_() {
-    difference_window::ShowAboutWindow();
+    ShowWindow(AboutWnd::Instance());
     return true;
 }

@@ -2,6 +2,7 @@
 // The framework's exceptions, and the one helper that turns the use of a nil
 // reference into a NilObjectException.
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -24,6 +25,9 @@ class IllegalCastException : public RuntimeException {
 public:
     explicit IllegalCastException(const std::string& what) : RuntimeException("IllegalCastException: " + what) {}
 };
+
+// The exception's message, or a fixed text for one that is not a std::exception.
+std::string DescribeException(std::exception_ptr error);
 
 // Every dereference of a reference that may be nil goes through here.
 template <class T>

@@ -5,11 +5,5 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
 dir="$root/build/app"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)"
-app="$dir/bin/Varnelstrophe"
-if [ ! -x "$app" ]; then
-  echo "Varnelstrophe is not complete yet: the application shell is still to be built."
-  echo "The build above succeeded; run scripts/test.sh to run the tests."
-  exit 1
-fi
-exec "$app"
+cmake --build "$dir" -j "$(nproc)" --target Varnelstrophe
+exec "$dir/bin/varnelstrophe"

@@ -24,16 +24,6 @@ UnhandledExceptionHandler& CurrentHandler() {
 
 void SetUnhandledExceptionHandler(UnhandledExceptionHandler handler) { CurrentHandler() = std::move(handler); }
 
-std::string DescribeException(std::exception_ptr error) {
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& exception) {
-        return exception.what();
-    } catch (...) {
-    }
-    return "an exception of unknown type";
-}
-
 void UnhandledException(std::exception_ptr error) noexcept {
     try {
         if (CurrentHandler()) CurrentHandler()(error);

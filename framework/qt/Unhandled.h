@@ -7,6 +7,8 @@
 // exception to standard error and shows it in a message box; the application
 // then goes on, and the input that raised it has no further effect.
 
+#include "framework/Exceptions.h"
+
 #include <exception>
 #include <functional>
 #include <string>
@@ -20,8 +22,6 @@ using UnhandledExceptionHandler = std::function<void(std::exception_ptr)>;
 void SetUnhandledExceptionHandler(UnhandledExceptionHandler handler);
 // Passes the exception to the handler; never throws.
 void UnhandledException(std::exception_ptr error) noexcept;
-// The exception's message, or a fixed text for one that is not a std::exception.
-std::string DescribeException(std::exception_ptr error);
 
 // Runs the action; returns false when it threw (the exception is handled).
 template <class Action>

@@ -1,0 +1,66 @@
+#include "shell/InvisibleWnd.h"
+
+#include "difference_window/ControlWnd.h"
+#include "framework/ImplicitWindows.h"
+#include "framework/Services.h"
+#include "framework/SetProperties.h"
+#include "framework/text/Conversions.h"
+#include "shell/AboutWnd.h"
+#include "shell/ProgramClass.h"
+#include "shell/ShellRecords.h"
+#include "shell/WindowUse.h"
+
+namespace {
+
+constexpr OwnMethod kMethods[] = {
+    {"Layout", "(  )", &fw::MakeMethod<&InvisibleWnd::Layout>},
+    {"CreateControls", "(  )", &fw::MakeMethod<&InvisibleWnd::CreateControls>},
+    {"Event_Open", "(  )", &fw::MakeMethod<&InvisibleWnd::Event_Open>},
+};
+
+constexpr EventImplementation kEvents[] = {
+    {"Layout", "Layout"},
+    {"CreateControls", "CreateControls"},
+    {"Open", "Event_Open"},
+};
+
+// The tick clock in whole seconds, through the framework's conversions:
+// sixtieths of a second as a real, divided by 60, back to an integer.
+std::int32_t WholeSeconds() {
+    return fw::RuntimeCvtReal64ToSInt32(fw::RuntimeCvtSInt32ToReal64(fw::Ticks()) / 60.0);
+}
+
+}  // namespace
+
+void InvisibleWnd::ctblinit_() {
+    if (ctbl_) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_();
+    fw::ClassRecord& record =
+        fw::RuntimeNewClass(ctbl_, "InvisibleWnd.InvisibleWnd", &parent, &fw::MakeInstance<InvisibleWnd>);
+    AddOwnMethods(record, kMethods);
+    ImplementEvents(record, kEvents);
+    record.AddAttribute(fw::kPublicScope);
+}
+
+fw::Ref<InvisibleWnd> InvisibleWnd::Instance() { return fw::ImplicitWindow<InvisibleWnd>(); }
+
+void InvisibleWnd::Layout() { fw::SetProperties_(*this, shell::ShellWindowRecord(shell::ShellWindow::InvisibleWnd)); }
+
+void InvisibleWnd::CreateControls() {}
+
+void InvisibleWnd::Event_Open() {
+    std::int32_t current = 0;
+    ShowWindow(AboutWnd::Instance());
+    const std::int32_t start = WholeSeconds();
+    // The test comes before the pass: a start count of -3 or less ends the
+    // wait before it begins. Each pass hands the toolkit its pending events
+    // and waits for the next at most a tick, so the About window is drawn and
+    // answers clicks and keys while the wait takes next to no processor time.
+    while (!(fw::RuntimeCvtSInt32ToReal64(fw::SubtractWrapping(current, start)) > 2.75)) {
+        current = WholeSeconds();
+        fw::RuntimeBackgroundTask();
+    }
+    HideWindow(AboutWnd::Instance());
+    HideWindow(InvisibleWnd::Instance());
+    ShowWindow(ControlWnd::Instance());
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The application's default window, which start-up creates and nobody ever
+// sees. Its Open runs the splash: the About window is shown while the tick
+// clock's count of whole seconds advances by 3, then it and this window are
+// hidden and the main window is shown. Both hidden windows live on.
+
+#include "framework/Window.h"
+
+class InvisibleWnd : public fw::Window {
+public:
+    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
+
+    // The one live default window, created and constructed on first use.
+    static fw::Ref<InvisibleWnd> Instance();
+
+    void Layout();
+    void CreateControls();
+    void Event_Open();
+
+private:
+    inline static fw::ClassRecord* ctbl_ = nullptr;
+};

@@ -1,0 +1,13 @@
+#include "shell/MenuBindings.h"
+
+#include "framework/Delegate.h"
+#include "framework/MethodCalls.h"
+
+void BindMenuItems(fw::Window& receiver, const fw::Ref<fw::Window>& target, std::span<const MenuBinding> bindings) {
+    for (const auto& [item, method] : bindings) {
+        const fw::MethodCode& code = fw::ClassOf(fw::Deref(target)).Method(method);
+        fw::Ref<fw::Delegate> delegate =
+            fw::RuntimeCreateDelegate(fw::InvokeMethod, code, target, "(  ) as Boolean", 0);
+        fw::Call(receiver, "_AddMenuHandler", item, delegate);
+    }
+}

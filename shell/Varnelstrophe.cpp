@@ -1,0 +1,31 @@
+#include "shell/Varnelstrophe.h"
+
+#include "framework/Runtime.h"
+#include "shell/ProgramClass.h"
+
+namespace {
+
+constexpr OwnMethod kMethods[] = {
+    {"Event_Open", "(  )", &fw::MakeMethod<&Varnelstrophe::Event_Open>},
+    {"Constructor", "(  )", &fw::MakeMethod<&Varnelstrophe::Constructor>},
+};
+
+constexpr EventImplementation kEvents[] = {
+    {"Open", "Event_Open"},
+};
+
+}  // namespace
+
+// Registered under its bare name, and without a class attribute, unlike the
+// windows and the menu bar.
+void Varnelstrophe::ctblinit_() {
+    if (ctbl_) return;
+    const fw::ClassRecord& parent = fw::Application::Lookup_();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "Varnelstrophe", &parent, &fw::MakeInstance<Varnelstrophe>);
+    AddOwnMethods(record, kMethods);
+    ImplementEvents(record, kEvents);
+}
+
+void Varnelstrophe::Event_Open() { fw::Deref(App()).UseGDIPlus.Set(true); }
+
+fw::Ref<Varnelstrophe> App() { return fw::CheckCast<Varnelstrophe>(fw::GetAppObject_(), Varnelstrophe::Lookup_()); }

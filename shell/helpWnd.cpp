@@ -1,0 +1,71 @@
+#include "shell/helpWnd.h"
+
+#include "difference_window/ControlWnd.h"
+#include "framework/ImplicitWindows.h"
+#include "framework/SetProperties.h"
+#include "shell/MenuBar1.h"
+#include "shell/MenuBindings.h"
+#include "shell/ProgramClass.h"
+#include "shell/ShellRecords.h"
+#include "shell/WindowUse.h"
+
+namespace {
+
+constexpr OwnMethod kLeadingMethods[] = {
+    {"Layout", "(  )", &fw::MakeMethod<&helpWnd::Layout>},
+    {"CreateControls", "(  )", &fw::MakeMethod<&helpWnd::CreateControls>},
+    {"_CreateControls0", "(  )", &fw::MakeMethod<&helpWnd::CreateControls0_>, true},
+};
+
+constexpr OwnMethod kTrailingMethods[] = {
+    {"AddMenuHandlers", "( Window )", &fw::MakeMethod<&helpWnd::AddMenuHandlers>},
+    {"_ControlItem_Action", "(  ) as Boolean", &fw::MakeMethod<&helpWnd::ControlItem_Action_>},
+};
+
+constexpr EventImplementation kEvents[] = {
+    {"AddMenuHandlers", "AddMenuHandlers"},
+    {"CreateControls", "CreateControls"},
+    {"Layout", "Layout"},
+};
+
+const ShellControl kControls[] = {
+    {"EditField1", &fw::TextArea::Lookup_, 1.0, 12.0f, nullptr, &shell::EditField1Record},
+};
+
+constexpr MenuBinding kMenuBindings[] = {
+    {"ControlItem", "_ControlItem_Action"},
+};
+
+}  // namespace
+
+void helpWnd::ctblinit_() {
+    if (ctbl_) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "helpWnd.helpWnd", &parent, &fw::MakeInstance<helpWnd>);
+    AddOwnMethods(record, kLeadingMethods);
+    AddControlAccessors(record, kControls);
+    AddMenuItemAccessors(record);
+    AddOwnMethods(record, kTrailingMethods);
+    ImplementEvents(record, kEvents);
+    record.AddAttribute(fw::kPublicScope);
+}
+
+fw::Ref<helpWnd> helpWnd::Instance() { return fw::ImplicitWindow<helpWnd>(); }
+
+void helpWnd::Layout() {
+    MenuBar.Set(MenuBar1::Instance());
+    fw::SetProperties_(*this, shell::ShellWindowRecord(shell::ShellWindow::helpWnd));
+}
+
+void helpWnd::CreateControls() { fw::Call(*this, "_CreateControls0"); }
+
+void helpWnd::CreateControls0_() { CreateShellControls(*this, kControls); }
+
+void helpWnd::AddMenuHandlers(fw::Ref<fw::Window> window) {
+    BindMenuItems(*this, fw::CheckCast<helpWnd>(window, Lookup_()), kMenuBindings);
+}
+
+bool helpWnd::ControlItem_Action_() {
+    ShowWindow(ControlWnd::Instance());
+    return true;
+}
