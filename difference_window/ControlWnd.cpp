@@ -7,7 +7,9 @@
 #include "framework/ImplicitWindows.h"
 #include "framework/SetProperties.h"
 #include "shell/MenuBar1.h"
+#include "shell/MenuBindings.h"
 #include "shell/PictureLoaders.h"
+#include "shell/ProgramClass.h"
 
 #include <array>
 #include <vector>
@@ -61,8 +63,25 @@ constexpr Handler kHandlers[] = {
      &fw::MakeMethod<&ControlWnd::NewBtn_MouseDown>},
 };
 
+// The methods that build the window, first among its own.
+constexpr OwnMethod kBuildingMethods[] = {
+    {"Layout", "(  )", &fw::MakeMethod<&ControlWnd::Layout>},
+    {"CreateControls", "(  )", &fw::MakeMethod<&ControlWnd::CreateControls>},
+    {"_CreateControls0", "(  )", &fw::MakeMethod<&ControlWnd::CreateControls0_>, true},
+    {"_CreateControls1", "(  )", &fw::MakeMethod<&ControlWnd::CreateControls1_>, true},
+};
+
+// The menu bindings, the window's Close and the menu commands, last.
+constexpr OwnMethod kCommandMethods[] = {
+    {"AddMenuHandlers", "( Window )", &fw::MakeMethod<&ControlWnd::AddMenuHandlers>},
+    {"Event_Close", "(  )", &fw::MakeMethod<&ControlWnd::Event_Close>},
+    {"_FileQuit_Action", "(  ) as Boolean", &fw::MakeMethod<&ControlWnd::FileQuit_Action_>},
+    {"_InfoItem_Action", "(  ) as Boolean", &fw::MakeMethod<&ControlWnd::InfoItem_Action_>},
+    {"_AboutItem_Action", "(  ) as Boolean", &fw::MakeMethod<&ControlWnd::AboutItem_Action_>},
+};
+
 // The window's events that the class implements, by the methods that do.
-constexpr std::pair<std::string_view, std::string_view> kEvents[] = {
+constexpr EventImplementation kEvents[] = {
     {"Layout", "Layout"},
     {"CreateControls", "CreateControls"},
     {"AddMenuHandlers", "AddMenuHandlers"},
@@ -70,7 +89,7 @@ constexpr std::pair<std::string_view, std::string_view> kEvents[] = {
 };
 
 // The menu commands the window binds, in binding order.
-constexpr std::pair<std::string_view, std::string_view> kMenuBindings[] = {
+constexpr MenuBinding kMenuBindings[] = {
     {"FileQuit", "_FileQuit_Action"},
     {"InfoItem", "_InfoItem_Action"},
     {"AboutItem", "_AboutItem_Action"},
@@ -104,22 +123,14 @@ void ControlWnd::ctblinit_() {
     const fw::ClassRecord& parent = fw::Window::Lookup_();
     fw::ClassRecord& record =
         fw::RuntimeNewClass(ctbl_, "ControlWnd.ControlWnd", &parent, &fw::MakeInstance<ControlWnd>);
-    record.AddPublicMethod("Layout", "(  )", fw::MakeMethod<&ControlWnd::Layout>());
-    record.AddPublicMethod("CreateControls", "(  )", fw::MakeMethod<&ControlWnd::CreateControls>());
-    record.AddPublicMethod("_CreateControls0", "(  )", fw::MakeMethod<&ControlWnd::CreateControls0_>(), true);
-    record.AddPublicMethod("_CreateControls1", "(  )", fw::MakeMethod<&ControlWnd::CreateControls1_>(), true);
+    AddOwnMethods(record, kBuildingMethods);
     for (const difference_window::ControlInfo& control : difference_window::kControls) {
-        record.AddPublicMethod(control.name, fw::AccessorSignature(control.classRecord()),
-                               fw::ControlAccessorCode(control.name, control.classRecord));
+        AddControlAccessor(record, control.name, control.classRecord);
     }
     for (const Handler& handler : kHandlers) record.AddPublicMethod(handler.name, handler.signature, handler.code());
     AddMenuItemAccessors(record);
-    record.AddPublicMethod("AddMenuHandlers", "( Window )", fw::MakeMethod<&ControlWnd::AddMenuHandlers>());
-    record.AddPublicMethod("Event_Close", "(  )", fw::MakeMethod<&ControlWnd::Event_Close>());
-    record.AddPublicMethod("_FileQuit_Action", "(  ) as Boolean", fw::MakeMethod<&ControlWnd::FileQuit_Action_>());
-    record.AddPublicMethod("_InfoItem_Action", "(  ) as Boolean", fw::MakeMethod<&ControlWnd::InfoItem_Action_>());
-    record.AddPublicMethod("_AboutItem_Action", "(  ) as Boolean", fw::MakeMethod<&ControlWnd::AboutItem_Action_>());
-    for (const auto& [event, method] : kEvents) record.ImplementEvent(event, record.Method(method));
+    AddOwnMethods(record, kCommandMethods);
+    ImplementEvents(record, kEvents);
     record.AddAttribute(fw::kPublicScope);
 }
 
@@ -176,11 +187,5 @@ void ControlWnd::Apply(std::span<const difference_window::Step> steps) {
 }
 
 void ControlWnd::AddMenuHandlers(fw::Ref<fw::Window> window) {
-    const fw::Ref<ControlWnd> target = fw::CheckCast<ControlWnd>(window, Lookup_());
-    for (const auto& [item, method] : kMenuBindings) {
-        const fw::MethodCode& code = fw::ClassOf(fw::Deref(target)).Method(method);
-        fw::Ref<fw::Delegate> delegate =
-            fw::RuntimeCreateDelegate(fw::InvokeMethod, code, target, "(  ) as Boolean", 0);
-        fw::Call(*this, "_AddMenuHandler", item, delegate);
-    }
+    BindMenuItems(*this, fw::CheckCast<ControlWnd>(window, Lookup_()), kMenuBindings);
 }

@@ -10,11 +10,12 @@ void ImplementEvents(fw::ClassRecord& record, std::span<const EventImplementatio
     for (const auto& [event, method] : events) record.ImplementEvent(event, record.Method(method));
 }
 
+void AddControlAccessor(fw::ClassRecord& record, std::string_view name, fw::ClassLookup classRecord) {
+    record.AddPublicMethod(name, fw::AccessorSignature(classRecord()), fw::ControlAccessorCode(name, classRecord));
+}
+
 void AddControlAccessors(fw::ClassRecord& record, std::span<const ShellControl> controls) {
-    for (const ShellControl& control : controls) {
-        record.AddPublicMethod(control.name, fw::AccessorSignature(control.classRecord()),
-                               fw::ControlAccessorCode(control.name, control.classRecord));
-    }
+    for (const ShellControl& control : controls) AddControlAccessor(record, control.name, control.classRecord);
 }
 
 void CreateShellControls(fw::Window& window, std::span<const ShellControl> controls) {

@@ -36,6 +36,8 @@ struct ShellControl {
     std::string_view (*record)() = nullptr;
 };
 
+// Appends a window class's accessor of one control, public.
+void AddControlAccessor(fw::ClassRecord& record, std::string_view name, fw::ClassLookup classRecord);
 // Appends one control accessor per control, in their order, each public.
 void AddControlAccessors(fw::ClassRecord& record, std::span<const ShellControl> controls);
 // Makes the controls in the window, in their order (fw::CreateControl).
