@@ -3,9 +3,9 @@
 #include "framework/PropertyVocabulary.h"
 #include "framework/RecordTable.h"
 #include "shell/Attribution.h"
+#include "shell/Palette.h"
 
 #include <array>
-#include <climits>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -14,19 +14,10 @@ namespace difference_window {
 
 namespace {
 
-using fw::Color;
 using fw::RecordKind;
 using fw::TableEntry;
 
-constexpr Color kBlack{0x00, 0x00, 0x00};
-constexpr Color kWhite{0xFF, 0xFF, 0xFF};
-constexpr Color kBannerGreen{0x00, 0x6D, 0x00};
-constexpr Color kRuleGreen{0x00, 0x80, 0x00};
-constexpr Color kResultGreen{0x40, 0x80, 0x00};
-constexpr Color kWarningRed{0xDD, 0x00, 0x00};
-
-// Every control: no control array, no tab panel.
-constexpr std::int32_t kNoControlArray = INT32_MIN;
+using fw::kNoControlArray;
 
 // The window's record, in record order.
 const TableEntry kWindow[] = {
@@ -96,7 +87,7 @@ const TableEntry kFieldShared[] = {
 
 const TableEntry kLineShared[] = {
     {"Index", kNoControlArray}, {"X1", 40}, {"X2", 620}, {"TabPanelIndex", 0},
-    {"Visible", false}, {"BorderWidth", 2}, {"LineColor", kRuleGreen}, {"InitialParent", ""},
+    {"Visible", false}, {"BorderWidth", 2}, {"LineColor", kGreen}, {"InitialParent", ""},
 };
 
 struct ClassShare {

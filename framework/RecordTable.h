@@ -6,6 +6,7 @@
 
 #include "framework/PropertyRecord.h"
 
+#include <climits>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +15,9 @@
 #include <vector>
 
 namespace fw {
+
+// The Index of every control: it belongs to no control array.
+inline constexpr std::int32_t kNoControlArray = INT32_MIN;
 
 using TableValue = std::variant<std::int32_t, bool, Color, std::string_view>;
 

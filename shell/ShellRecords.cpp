@@ -3,9 +3,9 @@
 #include "framework/RecordTable.h"
 #include "shell/Attribution.h"
 #include "shell/HelpText.h"
+#include "shell/Palette.h"
 
 #include <array>
-#include <climits>
 #include <string>
 #include <vector>
 
@@ -17,10 +17,7 @@ using fw::Color;
 using fw::TableEntry;
 using fw::TableValue;
 
-constexpr Color kBlack{0x00, 0x00, 0x00};
-constexpr Color kWhite{0xFF, 0xFF, 0xFF};
-constexpr Color kGreen{0x00, 0x80, 0x00};
-constexpr std::int32_t kNoControlArray = INT32_MIN;
+using fw::kNoControlArray;
 
 // The three windows' records name the same properties in the same order and
 // differ in their values only: one row per property, one value per window
