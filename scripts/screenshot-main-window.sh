@@ -3,15 +3,28 @@
 # Xvfb (the whole screen, as the X11 build draws it) in three states: the
 # start state; the ML test with 85.3/40 against 92.1/42 calculated; the
 # LISREL test with a negative scaled difference calculated.
-# Usage: scripts/screenshot-main-window.sh [OUTPUT_FOLDER]   (default build/screenshots)
+# With --readme it writes instead the README's picture, docs/main-window.png:
+# the window itself after the ML calculation, grabbed on the offscreen
+# platform and kept small.
+# Usage: scripts/screenshot-main-window.sh [--readme | OUTPUT_FOLDER]   (default build/screenshots)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
-mkdir -p "$out"
+[ "$out" = "--readme" ] || mkdir -p "$out"
 
 cmake -S "$root" -B "$root/build/plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$root/build/plain" --target main_window_demo -j "$(nproc)"
 demo=$root/build/plain/bin/main_window_demo
+
+if [ "$out" = "--readme" ]; then
+  picture=$root/docs/main-window.png
+  mkdir -p "$(dirname "$picture")"
+  QT_QPA_PLATFORM=offscreen "$demo" ml "$picture.full.png"
+  convert "$picture.full.png" -strip -colors 64 "PNG8:$picture"
+  rm -f "$picture.full.png"
+  echo "wrote $picture"
+  exit 0
+fi
 
 for state in start ml lisrel-negative; do
   # The demo ends itself; the screen is taken while it is up.
