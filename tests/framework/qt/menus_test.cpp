@@ -46,7 +46,8 @@ std::vector<std::string> Describe(const QMenuBar& bar) {
         lines.push_back(title->text().toStdString());
         if (!title->menu()) continue;
         for (const QAction* entry : title->menu()->actions()) {
-            std::string line = "  " + (entry->isSeparator() ? std::string("-") : entry->text().toStdString());
+            // A separator shows as "-" here; any text it carried would follow.
+            std::string line = "  " + (entry->isSeparator() ? "-" + entry->text().toStdString() : entry->text().toStdString());
             if (!entry->shortcut().isEmpty()) line += " " + entry->shortcut().toString().toStdString();
             if (entry->menuRole() == QAction::QuitRole) line += " quit";
             if (entry->menuRole() == QAction::PreferencesRole) line += " prefs";
