@@ -4,7 +4,6 @@
 #include "framework/TextControl.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -26,6 +25,20 @@ constexpr FamilyName kFamilies[] = {
 };
 
 constexpr float kLargestTextSize = 1000.0f;
+
+// The Mac's Command key is Ctrl here; QKeySequence turns Ctrl back into
+// Command on a Mac. "Cmd+" counts in any case, where it starts a key name.
+QString CommandAsCtrl(QString keys) {
+    static const QString command = QStringLiteral("Cmd+");
+    static const QString ctrl = QStringLiteral("Ctrl+");
+    for (qsizetype at = keys.indexOf(command, 0, Qt::CaseInsensitive); at >= 0;
+         at = keys.indexOf(command, at, Qt::CaseInsensitive)) {
+        const bool startsName = at == 0 || !(keys[at - 1].isLetterOrNumber() || keys[at - 1] == u'_');
+        if (startsName) keys.replace(at, command.size(), ctrl);
+        at += startsName ? ctrl.size() : command.size();
+    }
+    return keys;
+}
 
 }  // namespace
 
@@ -91,11 +104,7 @@ QImage ToImage(const Picture& picture) {
 
 QKeySequence ShortcutKeys(const std::optional<std::string>& shortcut) {
     if (!shortcut || shortcut->empty()) return {};
-    // The Mac's Command key is Ctrl here; QKeySequence turns Ctrl back into
-    // Command on a Mac.
-    static const QRegularExpression command(QStringLiteral("\\bCmd\\+"), QRegularExpression::CaseInsensitiveOption);
-    const QKeySequence keys =
-        QKeySequence::fromString(ToQString(*shortcut).replace(command, QStringLiteral("Ctrl+")), QKeySequence::PortableText);
+    const QKeySequence keys = QKeySequence::fromString(CommandAsCtrl(ToQString(*shortcut)), QKeySequence::PortableText);
     for (int i = 0; i < keys.count(); ++i) {
         if (keys[i].key() == Qt::Key_unknown) return {};
     }

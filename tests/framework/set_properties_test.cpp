@@ -53,6 +53,11 @@ struct KindCase {
     std::size_t entries;  // how many of the kind's names, from the first
 };
 
+std::string CaseName(const KindCase& c) { return std::string(fw::KindName(c.kind)) + std::to_string(c.entries); }
+
+// GoogleTest would otherwise print the case's bytes, padding included.
+void PrintTo(const KindCase& c, std::ostream* out) { *out << CaseName(c); }
+
 class RecordRoundTripTest : public SetPropertiesTest, public testing::WithParamInterface<KindCase> {
 protected:
     Ref<fw::Object> AddSubject(RecordKind kind) {
@@ -116,9 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{RecordKind::GroupBox, 23}, KindCase{RecordKind::RadioButton, 24},
                     KindCase{RecordKind::TextField, 37}, KindCase{RecordKind::TextField, 38},
                     KindCase{RecordKind::TextArea, 41}, KindCase{RecordKind::Line, 15}),
-    [](const testing::TestParamInfo<KindCase>& info) {
-        return std::string(fw::KindName(info.param.kind)) + std::to_string(info.param.entries);
-    });
+    [](const testing::TestParamInfo<KindCase>& info) { return CaseName(info.param); });
 
 // --- Applying changes nothing else and raises nothing -----------------------
 

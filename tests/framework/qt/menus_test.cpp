@@ -174,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(Shortcuts, ShortcutKeysTest,
                                            ShortcutCase{"cmd+shift+z", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                                            ShortcutCase{"Ctrl+Del", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
                                            ShortcutCase{"Cmd++", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                                           ShortcutCase{"Shift+CMD+A", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+                                           ShortcutCase{"XCmd+Q", {}},
                                            ShortcutCase{"Cmd+Nothing", {}}, ShortcutCase{"Cmd+", {}},
                                            ShortcutCase{"", {}}, ShortcutCase{std::nullopt, {}}));
 
