@@ -225,7 +225,7 @@ TEST_F(SetPropertiesTest, ARefusedRecordIsReportedWithItsOffsetAndChangesNothing
         {"Title on a text field", "F", fw::WriteRecord({{{"Title", "t"s}}}), 0, RecordFault::NotCarried},
         {"TextSize, set by code only", "F", "TextSize " + Hex("41 60 00 00"), 0, RecordFault::UnknownName},
         {"record ends inside a name", "F", "Tex", 0, RecordFault::NameUnterminated},
-        {"string count 0xFFFFFFFF", "F", "Text " + Hex("FF FF FF FF") + "12", 5, RecordFault::ValuePastEnd},
+        {"string count 0xFFFFFFFF", "F", "Text " + Hex("FF FF FF FF") + "12", 5, RecordFault::StringTooLong},
         {"int32 cut short", "F", "LimitText " + Hex("00 00"), 10, RecordFault::ValuePastEnd},
         {"boolean 02", "R", "Value " + Hex("02"), 6, RecordFault::BadBoolean},
         {"name given twice", "R", fw::WriteRecord({{{"Visible", true}}}), 0, RecordFault::RepeatedName},
