@@ -4,6 +4,7 @@
 #include "framework/TextControl.h"
 
 #include <QApplication>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -41,6 +42,22 @@ QString CommandAsCtrl(QString keys) {
 }
 
 }  // namespace
+
+QRect ToQRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
+    const auto edge = [](std::int64_t at) {
+        return static_cast<int>(std::clamp(at, -kFarthestCoordinate, kFarthestCoordinate));
+    };
+    // The sums cannot overflow: both terms are 32-bit numbers.
+    const QPoint topLeft(edge(left), edge(top));
+    const QPoint bottomRight(edge(left + std::max<std::int64_t>(0, width)), edge(top + std::max<std::int64_t>(0, height)));
+    return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+}
+
+QSize ToQSize(std::int64_t width, std::int64_t height) {
+    constexpr std::int64_t kLargest = QWIDGETSIZE_MAX;
+    return QSize(static_cast<int>(std::clamp<std::int64_t>(width, 0, kLargest)),
+                 static_cast<int>(std::clamp<std::int64_t>(height, 0, kLargest)));
+}
 
 QColor ToQColor(const Color& color) { return QColor(color.red, color.green, color.blue); }
 

@@ -33,10 +33,6 @@ bool IsOneOf(std::string_view name, const std::string_view (&names)[N]) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
 }
 
-QSize Clamped(std::int32_t width, std::int32_t height) {
-    return QSize(std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
-}
-
 }  // namespace
 
 class WindowPeer::ContentArea final : public QWidget {
@@ -175,7 +171,7 @@ void WindowPeer::ContentResized() {
     });
 }
 
-QSize WindowPeer::ContentSize() const { return Clamped(m_model->Width(), m_model->Height()); }
+QSize WindowPeer::ContentSize() const { return ToQSize(m_model->Width(), m_model->Height()); }
 
 QSize WindowPeer::FrameExtra() {
     // What the frame adds around the content (a menu bar): lay the frame out
@@ -193,8 +189,8 @@ void WindowPeer::ResizeContent() {
 void WindowPeer::ApplySizeLimits() {
     const QSize extra = FrameExtra();
     if (m_model->Resizeable()) {
-        m_content->setMinimumSize(Clamped(m_model->MinWidth(), m_model->MinHeight()));
-        m_content->setMaximumSize(Clamped(m_model->MaxWidth(), m_model->MaxHeight()));
+        m_content->setMinimumSize(ToQSize(m_model->MinWidth(), m_model->MinHeight()));
+        m_content->setMaximumSize(ToQSize(m_model->MaxWidth(), m_model->MaxHeight()));
     } else {
         m_content->setFixedSize(ContentSize());
     }

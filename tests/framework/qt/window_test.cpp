@@ -1,10 +1,13 @@
 #include "QtFixture.h"
 #include "ScriptedWindow.h"
 
+#include "framework/qt/Conversions.h"
+
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QWindow>
 
+#include <climits>
 #include <stdexcept>
 
 namespace {
@@ -79,6 +82,41 @@ TEST_F(QtToolkitTest, LocksMoveOrStretchControlsAsTheWindowGrowsAndShrinks) {
     window->Height.Set(300);
     EXPECT_EQ(WidgetOf(*form.area)->geometry(), QRect(10, 190, 400, 60)) << "back to its first size";
     EXPECT_EQ(WidgetOf(*form.button)->geometry(), QRect(10, 258, 90, 35));
+}
+
+TEST_F(QtToolkitTest, CoordinatesNearTheEndsOfTheRangeReachQtClampedAndLocksStopThere) {
+    // A control keeps the part of it that lies within the coordinates Qt handles.
+    constexpr int kFar = static_cast<int>(fw::kFarthestCoordinate);
+    struct Case {
+        std::int32_t left, top, width, height;
+        QRect shown;
+    };
+    const Case cases[] = {
+        {INT32_MAX - 5, 10, 80, 20, QRect(kFar, 10, 0, 20)},
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, QRect(-kFar, -kFar, kFar - 1, kFar - 1)},
+        {10, INT32_MAX, INT32_MAX, 20, QRect(10, kFar, kFar - 10, 0)},
+    };
+    for (const Case& c : cases) {
+        Place(*form.button, c.left, c.top, c.width, c.height);
+        EXPECT_EQ(WidgetOf(*form.button)->geometry(), c.shown) << c.left << "," << c.top;
+        EXPECT_EQ(form.button->Left(), c.left) << "the model keeps its own value";
+    }
+    form.rule->X1.Set(INT32_MIN);
+    form.rule->X2.Set(INT32_MAX);
+    EXPECT_EQ(WidgetOf(*form.rule)->geometry(), QRect(-kFar, 146, 2 * kFar, 2));
+    WidgetOf(*form.rule)->grab();
+
+    Place(*form.button, INT32_MAX - 10, 10, 80, 20);
+    form.button->LockRight.Set(true);
+    Place(*form.area, 10, 190, INT32_MAX - 10, 60);
+    form.area->LockLeft.Set(true);
+    form.area->LockRight.Set(true);
+    window->Width.Set(520);
+    EXPECT_EQ(form.button->Left(), INT32_MAX);
+    EXPECT_EQ(form.area->Width(), INT32_MAX);
+    Place(*form.button, INT32_MIN + 10, 10, 80, 20);
+    window->Width.Set(420);
+    EXPECT_EQ(form.button->Left(), INT32_MIN);
 }
 
 TEST_F(QtToolkitTest, ClicksThatNoControlTakesReachTheWindow) {
