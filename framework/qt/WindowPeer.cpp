@@ -12,6 +12,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -94,8 +95,28 @@ void WindowPeer::Sync(std::string_view name) {
     } else if (name == "MenuBar") {
         SyncMenuBar();
     } else if (name == "Visible") {
-        setVisible(m_model->Visible());
+        if (!m_model->Visible()) hide();
+        else if (m_shownOnce) show();
+        else ShowWhenIdle();
     }
+}
+
+void WindowPeer::ShowWhenIdle() {
+    // The code that made the window usually goes on to set its title, size
+    // and menu bar, in an Open handler or right after the constructor: the
+    // window is mapped once that code is done, so that it appears as it was
+    // meant to and a window manager places it at its real size.
+    if (m_showPending) return;
+    m_showPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_showPending = false;
+        if (m_model->Visible() && !m_model->IsClosed() && !m_shownOnce) show();
+    });
+}
+
+void WindowPeer::showEvent(QShowEvent* event) {
+    m_shownOnce = true;
+    QMainWindow::showEvent(event);
 }
 
 void WindowPeer::ControlChanged(const RectControl& control, std::string_view name) {
@@ -173,17 +194,24 @@ void WindowPeer::ContentResized() {
 
 QSize WindowPeer::ContentSize() const { return ToQSize(m_model->Width(), m_model->Height()); }
 
-QSize WindowPeer::FrameExtra() {
-    // What the frame adds around the content (a menu bar): lay the frame out
-    // now, even while it is hidden, and measure.
+void WindowPeer::LayOut() {
+    // A hidden frame would lay itself out only when shown.
     layout()->invalidate();
     layout()->activate();
+}
+
+QSize WindowPeer::FrameExtra() {
+    // What the frame adds around the content (a menu bar).
+    LayOut();
     return size() - m_content->size();
 }
 
 void WindowPeer::ResizeContent() {
     ApplySizeLimits();
     resize(ContentSize() + FrameExtra());
+    // The content takes its size at once, shown or not: the locked controls
+    // are placed against it.
+    LayOut();
 }
 
 void WindowPeer::ApplySizeLimits() {

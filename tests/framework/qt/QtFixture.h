@@ -60,9 +60,7 @@ protected:
         Bind<&Recorder::OnAction>(*form.second, "Action", recorder);
         Bind<&Recorder::OnEnter>(*form.banner, "MouseEnter", recorder);
         Bind<&Recorder::OnExit>(*form.banner, "MouseExit", recorder);
-        QWidget* shown = toolkit.WindowWidget(*window);
-        shown->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        EXPECT_TRUE(Activate(toolkit.WindowWidget(*window)));
         window->events.clear();
     }
     ~QtToolkitTest() override { fw::SetUnhandledExceptionHandler({}); }
@@ -72,6 +70,14 @@ protected:
         auto* widget = dynamic_cast<W*>(toolkit.ControlWidget(control));
         EXPECT_NE(widget, nullptr) << control.Name();
         return widget;
+    }
+
+    // Waits for a new window to appear (once the code that made it is done),
+    // then brings it forward as the user would.
+    static bool Activate(QWidget* frame) {
+        if (!QTest::qWaitFor([frame] { return frame->isVisible(); })) return false;
+        frame->activateWindow();
+        return QTest::qWaitForWindowActive(frame);
     }
 
     // Sends a key press and release to the widget with the focus.

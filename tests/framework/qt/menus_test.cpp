@@ -111,6 +111,8 @@ TEST_F(MenuTest, TheBarShowsTheModelTreeAboveTheContentAtTheModelsSize) {
         Place(*shown.Add<fw::TextField>("field"), 20, 0, 80, 20);
         shown.MenuBar.Set(bar);
     });
+    EXPECT_EQ(Frame(*made)->centralWidget()->size(), QSize(240, 120)) << "laid out before it appears";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(*made)->isVisible(); }));
     for (const fw::Window* shown : {static_cast<fw::Window*>(made.get()), static_cast<fw::Window*>(window.get())}) {
         QMenuBar* menus = BarOf(*shown);
         ASSERT_NE(menus, nullptr);
@@ -182,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Shortcuts, ShortcutKeysTest,
 TEST_F(MenuTest, AShortcutRunsTheBindingOfTheFrontWindowOnly) {
     auto other = NewTestWindow();
     other->MenuBar.Set(bar);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*other)));
+    ASSERT_TRUE(Activate(Frame(*other)));
     int mine = 0;
     int theirs = 0;
     window->AddMenuHandler_("FileQuit", Counting(mine, true));
@@ -193,8 +195,7 @@ TEST_F(MenuTest, AShortcutRunsTheBindingOfTheFrontWindowOnly) {
     EXPECT_EQ(mine, 0);
 
     // The user brings the first window forward: it is the front window now.
-    Frame(*window)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*window)));
+    ASSERT_TRUE(Activate(Frame(*window)));
     EXPECT_EQ(fw::FrontWindow(), window);
     form.field->SetFocus();
     QTest::keyClick(WidgetOf(*form.field), Qt::Key_Q, Qt::ControlModifier);
@@ -338,8 +339,7 @@ TEST_F(MenuTest, ABarSharedByTwoWindowsShowsInEachAndOutlivesEitherWindow) {
     EXPECT_TRUE(closing.isNull());
     bar->Lookup_("InfoItem")->Text.Set("About this window");
     EXPECT_EQ(Describe(*BarOf(*window)).back(), "  About this window");
-    Frame(*window)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*window)));
+    ASSERT_TRUE(Activate(Frame(*window)));
     QTest::keyClick(Frame(*window), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(AskedQuit(), 0);
 }

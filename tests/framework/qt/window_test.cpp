@@ -1,6 +1,7 @@
 #include "QtFixture.h"
 #include "ScriptedWindow.h"
 
+#include "framework/MenuBar.h"
 #include "framework/qt/Conversions.h"
 
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include <QWindow>
 
 #include <climits>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +34,48 @@ TEST_F(QtToolkitTest, ControlsMadeBeforeTheWindowsPeerShowInTheStateTheyWereGive
     EXPECT_EQ(field->geometry(), QRect(20, 80, 80, 20));
     EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[1])->isVisible()) << "its group box is hidden";
     EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[3])->isEnabled());
+}
+
+// Records what a window looks like each time it is shown.
+class ShowWatcher final : public QObject {
+public:
+    explicit ShowWatcher(QMainWindow& frame) : m_frame(frame) { frame.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            shows.push_back(m_frame.windowTitle().toStdString() + " " +
+                            std::to_string(m_frame.centralWidget()->width()) + "x" +
+                            std::to_string(m_frame.centralWidget()->height()) +
+                            (m_frame.menuWidget() ? " with menus" : "") +
+                            (m_frame.windowFlags() & Qt::WindowCloseButtonHint ? "" : " no close box"));
+        }
+        return false;
+    }
+    std::vector<std::string> shows;
+
+private:
+    QMainWindow& m_frame;
+};
+
+TEST_F(QtToolkitTest, AWindowIsFirstShownWithWhatTheCodeThatMadeItSet) {
+    auto made = NewTestWindow();
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*made));
+    ShowWatcher watcher(*frame);
+    made->Title.Set("Made");
+    made->Width.Set(250);
+    made->Height.Set(150);
+    made->CloseButton.Set(false);
+    made->MenuBar.Set(std::make_shared<fw::MenuBar>());
+    made->MenuBar()->Append(std::make_shared<fw::MenuItem>());
+    ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->isVisible(); }));
+    EXPECT_EQ(watcher.shows, std::vector<std::string>{"Made 250x150 with menus no close box"});
+
+    made->Hide();
+    made->Show();
+    EXPECT_EQ(watcher.shows.size(), 2u) << "a window shown before shows again at once";
+    auto closed = NewTestWindow();
+    closed->Close();
+    QTest::qWait(0);
+    EXPECT_EQ(toolkit.WindowWidget(*closed), nullptr);
 }
 
 TEST_F(QtToolkitTest, TheContentIsTheModelsSizeAndTheModelFollowsTheUsersResize) {
