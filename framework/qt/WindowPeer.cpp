@@ -7,6 +7,7 @@
 #include "framework/qt/PeerFactory.h"
 #include "framework/qt/Unhandled.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -115,8 +116,32 @@ void WindowPeer::ShowWhenIdle() {
 }
 
 void WindowPeer::showEvent(QShowEvent* event) {
+    // A window opens with no control focused unless code chose one: the
+    // frame holds the focus itself, or Qt would give it to the first control
+    // in its focus chain when the window becomes active.
+    if (!m_shownOnce && !m_model->Focus()) setFocus(Qt::OtherFocusReason);
     m_shownOnce = true;
     QMainWindow::showEvent(event);
+}
+
+bool WindowPeer::focusNextPrevChild(bool next) {
+    QWidget* focused = QApplication::focusWidget();
+    const bool onControl = std::any_of(m_controls.begin(), m_controls.end(), [&](const ControlPeer* peer) {
+        return focused && (&peer->Widget() == focused || peer->Widget().isAncestorOf(focused));
+    });
+    if (onControl) return QMainWindow::focusNextPrevChild(next);
+    // From no control, Tab goes to the first control in the tab order and
+    // Shift+Tab to the last.
+    std::vector<ControlPeer*> order = TabOrder();
+    if (!next) std::reverse(order.begin(), order.end());
+    for (ControlPeer* peer : order) {
+        QWidget& widget = peer->Widget();
+        if ((widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget.isVisibleTo(this) && widget.isEnabled()) {
+            widget.setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void WindowPeer::ControlChanged(const RectControl& control, std::string_view name) {
@@ -249,13 +274,18 @@ void WindowPeer::RefreshStates() {
     for (ControlPeer* peer : m_controls) peer->RefreshState();
 }
 
-void WindowPeer::RefreshTabOrder() {
-    // By TabIndex, ties in creation order; Qt passes over the controls that
-    // take no focus, are hidden or are disabled.
+std::vector<ControlPeer*> WindowPeer::TabOrder() const {
+    // By TabIndex, ties in creation order.
     std::vector<ControlPeer*> order = m_controls;
     std::stable_sort(order.begin(), order.end(), [](const ControlPeer* a, const ControlPeer* b) {
         return a->Model().TabIndex() < b->Model().TabIndex();
     });
+    return order;
+}
+
+void WindowPeer::RefreshTabOrder() {
+    // Qt passes over the controls that take no focus, are hidden or are disabled.
+    const std::vector<ControlPeer*> order = TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
 }
 

@@ -49,6 +49,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -66,6 +67,7 @@ private:
     void ApplyFlags();
     void ApplyBackground();
     void RefreshStates();
+    std::vector<ControlPeer*> TabOrder() const;
     void RefreshTabOrder();
     MenuBarPeer* ShownMenuBar() const;
 

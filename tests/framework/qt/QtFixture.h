@@ -80,6 +80,9 @@ protected:
         return QTest::qWaitForWindowActive(frame);
     }
 
+    // The Name of the window's focused control, or "none".
+    static std::string FocusOf(const fw::Window& shown) { return shown.Focus() ? shown.Focus()->Name() : "none"; }
+
     // Sends a key press and release to the widget with the focus.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key, text, modifiers);
