@@ -7,6 +7,7 @@
 #include "framework/qt/Unhandled.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScopedValueRollback>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
@@ -23,10 +24,16 @@ template <class QtEdit>
 void EditPeer<QtEdit>::SyncOwn(std::string_view name) {
     if (name == "Text") {
         if (ShownText() != m_edit.Text()) ShowFromModel(m_edit.Text());
-    } else if (name == "TextColor" || name == "BackColor") {
+    } else if (name == "TextColor" || name == "BackColor" || name == "HideSelection") {
         QPalette colours;
         SetColour(colours, QPalette::Text, m_edit.TextColor());
         SetColour(colours, QPalette::Base, m_edit.BackColor());
+        if (HidesSelection()) {
+            // Without the focus the widget draws in the inactive colours: the
+            // selection is kept but looks like the text around it.
+            colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+            colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(m_edit.TextColor()));
+        }
         this->setPalette(colours);
     } else if (name == "ReadOnly") {
         this->setReadOnly(m_edit.ReadOnly());
@@ -163,6 +170,21 @@ void AreaPeer::InsertTyped(const QString& text) { insertPlainText(text); }
 
 void AreaPeer::DeleteSelection() { textCursor().removeSelectedText(); }
 
+bool AreaPeer::event(QEvent* event) {
+    const bool handled = EditPeer::event(event);
+    // The frame, outside the viewport, is painted here; the style draws a
+    // text area's frame the same with or without the focus.
+    if (event->type() == QEvent::Paint && hasFocus() && m_area.UseFocusRing() && m_area.Border()) {
+        QPainter painter(this);
+        QStyleOptionFrame ring;
+        ring.initFrom(this);
+        ring.lineWidth = frameWidth();
+        ring.state |= QStyle::State_HasFocus | QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &ring, &painter, this);
+    }
+    return handled;
+}
+
 void AreaPeer::SyncKind(std::string_view name) {
     if (name == "ScrollbarVertical") {
         setVerticalScrollBarPolicy(m_area.ScrollbarVertical() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -172,6 +194,8 @@ void AreaPeer::SyncKind(std::string_view name) {
         setFrameShape(m_area.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (name == "AcceptTabs") {
         setTabChangesFocus(!m_area.AcceptTabs());
+    } else if (name == "UseFocusRing") {
+        update();
     }
 }
 

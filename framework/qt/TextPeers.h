@@ -50,6 +50,8 @@ protected:
     // Deletes the selected text, if any; nothing else.
     virtual void DeleteSelection() = 0;
     virtual void SyncKind(std::string_view name) = 0;
+    // Whether the selection is drawn only while the widget has the focus.
+    virtual bool HidesSelection() const { return false; }
 
     void SyncOwn(std::string_view name) final;
     Qt::FocusPolicy PolicyOutOfTabOrder() const final { return Qt::ClickFocus; }
@@ -97,6 +99,9 @@ protected:
     void InsertTyped(const QString& text) override;
     void DeleteSelection() override;
     void SyncKind(std::string_view name) override;
+    bool HidesSelection() const override { return m_area.HideSelection(); }
+    // Draws the focus ring over the frame, as the style does for a field.
+    bool event(QEvent* event) override;
 
 private:
     TextArea& m_area;

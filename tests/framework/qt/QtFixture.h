@@ -11,13 +11,24 @@
 #include "framework/qt/Unhandled.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QCoreApplication>
 #include <QTest>
 
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// Qt values in GoogleTest's messages.
+inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
+}
 
 // Records the control events it is bound to as "name event [args]".
 class Recorder : public fw::Object {
