@@ -24,6 +24,7 @@
 #include <vector>
 
 // Qt values in GoogleTest's messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
 inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
 inline void PrintTo(const QRect& rect, std::ostream* out) {
