@@ -43,6 +43,15 @@ void OnWarning(png_structp, png_const_charp) {}
 // larger than the limits.
 bool ReadHeader(png_structp png, png_infop info, Header* header) {
     if (setjmp(png_jmpbuf(png))) return false;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A mutated chunk almost never keeps a right checksum, and libpng would
+    // refuse it before any limit below is reached: the fuzzer takes every
+    // chunk, and the compressed pixel data, as it is, so that it reaches them.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
     png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
     png_read_info(png, info);
     header->width = png_get_image_width(png, info);

@@ -4,7 +4,6 @@
 
 #include <bitset>
 #include <cstdint>
-#include <limits>
 
 namespace fw {
 
@@ -142,6 +141,10 @@ private:
         // The count is compared with what is left, never added to a position
         // first, so no count (0xFFFFFFFF included) can wrap around.
         const std::uint32_t count = ReadUInt32(bytes);
+        if (count > kLongestRecordString) {
+            return Fail(start, RecordFault::StringTooLong,
+                        "the string " + Quoted(row.name) + " of " + std::to_string(count) + " bytes is too long");
+        }
         if (count > left - width) {
             return Fail(start, RecordFault::ValuePastEnd,
                         "the string " + Quoted(row.name) + " of " + std::to_string(count) +
@@ -180,10 +183,9 @@ std::string WriteRecord(std::span<const RecordEntry> entries) {
         if (TypeOf(entry.value) != row->type) {
             Refuse(record.size(), RecordFault::WrongType, "the value of " + Quoted(entry.name) + " is not of its type");
         }
-        // A string's count is a signed 32-bit number in the record.
         const auto* text = std::get_if<std::string>(&entry.value);
-        if (text && text->size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-            Refuse(record.size(), RecordFault::ValuePastEnd, "the string " + Quoted(entry.name) + " is too long");
+        if (text && text->size() > kLongestRecordString) {
+            Refuse(record.size(), RecordFault::StringTooLong, "the string " + Quoted(entry.name) + " is too long");
         }
         record += entry.name;
         record += kBlank;

@@ -23,6 +23,11 @@
 
 namespace fw {
 
+// The longest string a record holds, in bytes: the count is a signed 32-bit
+// number. The writer refuses a longer string and the reader a larger count,
+// so every record that reads can be written back.
+inline constexpr std::size_t kLongestRecordString = 0x7FFFFFFF;
+
 struct RecordEntry {
     std::string_view name;
     PropertyValue value;
@@ -41,6 +46,7 @@ enum class RecordFault {
     UnknownName,       // the name is not in the vocabulary
     RepeatedName,      // the record names the property a second time
     ValuePastEnd,      // the value, or a string's bytes, run past the end of the record
+    StringTooLong,     // a string's count exceeds kLongestRecordString
     BadBoolean,        // a boolean byte other than 00 or 01
     WrongType,         // the writer was given a value of another type than the name's
     NotCarried,        // the object's kind carries no property of that name
@@ -81,7 +87,7 @@ struct RecordReading {
 
 // The record of the entries, in their order. Raises PropertyRecordException
 // for a name outside the vocabulary, a value of another type than its name's,
-// a name given twice, or a string too long for its count.
+// a name given twice, or a string longer than kLongestRecordString.
 std::string WriteRecord(std::span<const RecordEntry> entries);
 
 // Reads the whole record. Entry names refer to the vocabulary, not to the

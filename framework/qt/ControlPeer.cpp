@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 namespace fw {
 
@@ -30,8 +32,10 @@ bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names
 void Follow(int growth, bool nearLocked, bool farLocked, Property<std::int32_t>& start,
             Property<std::int32_t>& length) {
     if (!farLocked || growth == 0) return;
-    if (nearLocked) length.Set(length() + growth);
-    else start.Set(start() + growth);
+    Property<std::int32_t>& moved = nearLocked ? length : start;
+    // A place or size near the ends of the 32-bit range stops there.
+    const std::int64_t sum = std::int64_t{moved()} + growth;
+    moved.Set(static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX)));
 }
 
 }  // namespace
@@ -57,7 +61,7 @@ void ControlPeer::SyncAll() {
 }
 
 QRect ControlPeer::LayoutRect() const {
-    return QRect(m_model->Left(), m_model->Top(), std::max(0, m_model->Width()), std::max(0, m_model->Height()));
+    return ToQRect(m_model->Left(), m_model->Top(), m_model->Width(), m_model->Height());
 }
 
 void ControlPeer::Place() { m_widget.setGeometry(LayoutRect()); }

@@ -4,7 +4,7 @@
 #include "framework/TextControl.h"
 
 #include <QApplication>
-#include <QRegularExpression>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,37 @@ constexpr FamilyName kFamilies[] = {
 
 constexpr float kLargestTextSize = 1000.0f;
 
+// The Mac's Command key is Ctrl here; QKeySequence turns Ctrl back into
+// Command on a Mac. "Cmd+" counts in any case, where it starts a key name.
+QString CommandAsCtrl(QString keys) {
+    static const QString command = QStringLiteral("Cmd+");
+    static const QString ctrl = QStringLiteral("Ctrl+");
+    for (qsizetype at = keys.indexOf(command, 0, Qt::CaseInsensitive); at >= 0;
+         at = keys.indexOf(command, at, Qt::CaseInsensitive)) {
+        const bool startsName = at == 0 || !(keys[at - 1].isLetterOrNumber() || keys[at - 1] == u'_');
+        if (startsName) keys.replace(at, command.size(), ctrl);
+        at += startsName ? ctrl.size() : command.size();
+    }
+    return keys;
+}
+
 }  // namespace
+
+QRect ToQRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height) {
+    const auto edge = [](std::int64_t at) {
+        return static_cast<int>(std::clamp(at, -kFarthestCoordinate, kFarthestCoordinate));
+    };
+    // The sums cannot overflow: both terms are 32-bit numbers.
+    const QPoint topLeft(edge(left), edge(top));
+    const QPoint bottomRight(edge(left + std::max<std::int64_t>(0, width)), edge(top + std::max<std::int64_t>(0, height)));
+    return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
+}
+
+QSize ToQSize(std::int64_t width, std::int64_t height) {
+    constexpr std::int64_t kLargest = QWIDGETSIZE_MAX;
+    return QSize(static_cast<int>(std::clamp<std::int64_t>(width, 0, kLargest)),
+                 static_cast<int>(std::clamp<std::int64_t>(height, 0, kLargest)));
+}
 
 QColor ToQColor(const Color& color) { return QColor(color.red, color.green, color.blue); }
 
@@ -91,11 +121,7 @@ QImage ToImage(const Picture& picture) {
 
 QKeySequence ShortcutKeys(const std::optional<std::string>& shortcut) {
     if (!shortcut || shortcut->empty()) return {};
-    // The Mac's Command key is Ctrl here; QKeySequence turns Ctrl back into
-    // Command on a Mac.
-    static const QRegularExpression command(QStringLiteral("\\bCmd\\+"), QRegularExpression::CaseInsensitiveOption);
-    const QKeySequence keys =
-        QKeySequence::fromString(ToQString(*shortcut).replace(command, QStringLiteral("Ctrl+")), QKeySequence::PortableText);
+    const QKeySequence keys = QKeySequence::fromString(CommandAsCtrl(ToQString(*shortcut)), QKeySequence::PortableText);
     for (int i = 0; i < keys.count(); ++i) {
         if (keys[i].key() == Qt::Key_unknown) return {};
     }

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QPalette>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +21,17 @@ namespace fw {
 struct Color;
 class Picture;
 class TextControl;
+
+// The model's coordinates are any 32-bit numbers, but Qt computes a
+// rectangle's right edge as left + width - 1 in int. Every position and size
+// of the model goes to Qt through these two, which keep edges within
+// kFarthestCoordinate of the origin and sizes within QWIDGETSIZE_MAX; a
+// rectangle keeps whatever part of it lies within that range. The limit is
+// half of QWIDGETSIZE_MAX, so that the width between two edges is one a
+// widget may have.
+inline constexpr std::int64_t kFarthestCoordinate = ((1 << 24) - 1) / 2;
+QRect ToQRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int64_t height);
+QSize ToQSize(std::int64_t width, std::int64_t height);
 
 QColor ToQColor(const Color& color);
 // Sets a colour of the model on a role for an enabled widget only, so that a

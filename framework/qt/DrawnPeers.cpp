@@ -7,6 +7,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 namespace fw {
 
@@ -59,10 +61,13 @@ int Thickness(const Line& line) { return std::clamp(line.BorderWidth(), 0, kThic
 }  // namespace
 
 QRect LinePeer::LayoutRect() const {
-    const int thickness = Thickness(m_line);
-    const QRect between = QRect(QPoint(m_line.X1(), m_line.Y1()), QPoint(m_line.X2(), m_line.Y2())).normalized();
+    const std::int64_t x1 = m_line.X1();
+    const std::int64_t y1 = m_line.Y1();
+    const std::int64_t x2 = m_line.X2();
+    const std::int64_t y2 = m_line.Y2();
     // The pen hangs below and to the right of the line's points.
-    return QRect(between.left(), between.top(), between.width() - 1 + thickness, between.height() - 1 + thickness);
+    const int thickness = Thickness(m_line);
+    return ToQRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + thickness, std::abs(y2 - y1) + thickness);
 }
 
 void LinePeer::paintEvent(QPaintEvent*) {
@@ -70,10 +75,12 @@ void LinePeer::paintEvent(QPaintEvent*) {
     if (thickness == 0) return;
     QPainter painter(this);
     painter.setPen(QPen(ToQColor(m_line.LineColor()), thickness, Qt::SolidLine, Qt::SquareCap));
-    const QPoint origin = LayoutRect().topLeft();
+    // In floating point: the widget may cover only part of a line whose ends
+    // lie beyond the coordinates Qt handles.
+    const QPointF origin = LayoutRect().topLeft();
     const QPointF half(thickness / 2.0, thickness / 2.0);
-    painter.drawLine(QPointF(QPoint(m_line.X1(), m_line.Y1()) - origin) + half,
-                     QPointF(QPoint(m_line.X2(), m_line.Y2()) - origin) + half);
+    painter.drawLine(QPointF(m_line.X1(), m_line.Y1()) - origin + half,
+                     QPointF(m_line.X2(), m_line.Y2()) - origin + half);
 }
 
 }  // namespace fw

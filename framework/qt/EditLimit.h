@@ -1,9 +1,9 @@
 #pragma once
-// Keeps what the user enters into a text field or area within its LimitText.
-// The widget has already changed when this runs, whatever the user did
-// (typing, pasting, dropping, undoing), so the change is found by comparing
-// the model's text before with the widget's text after: what the user added
-// is cut to the room the limit leaves, while text that code set stays whole.
+// Finds what an edit of the user's added to a text field or area by
+// comparing the model's text before with the widget's text after, and cuts
+// the addition to the room LimitText leaves, while text that code set stays
+// whole. The text peers cut what the user adds before it goes in; this is
+// their last check, for a change that came past them another way.
 
 #include <cstddef>
 #include <string>

@@ -25,9 +25,11 @@ QAction::MenuRole RoleOf(const MenuItem& item) {
 }
 
 void Mirror(QAction& action, const MenuItem& item) {
-    action.setText(ToQString(item.Text()));
     action.setEnabled(item.AutoEnable());
-    if (!action.menu() && !action.isSeparator()) action.setShortcut(ShortcutKeys(item.KeyboardShortcut()));
+    // A separator shows no text: some styles would draw its "-" beside the line.
+    if (action.isSeparator()) return;
+    action.setText(ToQString(item.Text()));
+    if (!action.menu()) action.setShortcut(ShortcutKeys(item.KeyboardShortcut()));
 }
 
 }  // namespace

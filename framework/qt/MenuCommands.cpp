@@ -8,6 +8,7 @@
 #include "framework/qt/Unhandled.h"
 
 #include <QApplication>
+#include <QWidget>
 
 namespace fw {
 

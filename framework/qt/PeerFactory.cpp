@@ -1,9 +1,10 @@
 #include "framework/qt/PeerFactory.h"
 
+#include "framework/qt/AreaPeer.h"
 #include "framework/qt/ButtonPeers.h"
 #include "framework/qt/DrawnPeers.h"
+#include "framework/qt/FieldPeer.h"
 #include "framework/qt/StaticPeers.h"
-#include "framework/qt/TextPeers.h"
 
 namespace fw {
 

@@ -3,11 +3,13 @@
 #include "framework/ImplicitWindows.h"
 #include "framework/MenuItem.h"
 #include "framework/Window.h"
+#include "framework/qt/AccessibleRoles.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/Unhandled.h"
 #include "framework/qt/WindowPeer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMessageBox>
 #include <QScopedValueRollback>
@@ -30,12 +32,14 @@ QtToolkit::QtToolkit() {
     QApplication::setQuitOnLastWindowClosed(false);
     QObject::connect(qApp, &QApplication::focusChanged, m_receiver.get(),
                      [this](QWidget*, QWidget* now) { FollowFocus(now); });
+    QAccessible::installFactory(&AccessibleInterfaceOf);
     m_clock.start();
     InstallToolkit(this);
 }
 
 QtToolkit::~QtToolkit() {
     m_receiver.reset();
+    QAccessible::removeFactory(&AccessibleInterfaceOf);
     for (const auto& [window, peer] : m_windows) delete peer;
     for (const QPointer<WindowPeer>& peer : m_closing) delete peer.data();
     m_windows.clear();

@@ -6,10 +6,13 @@
 #include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/Unhandled.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
-#include <QStyleOptionFrame>
-#include <QTextCursor>
 
 #include <vector>
 
@@ -17,16 +20,24 @@ namespace fw {
 
 template <class QtEdit>
 EditPeer<QtEdit>::EditPeer(Ref<TextEdit> model, QWidget& parent)
-    : QtEdit(&parent), ControlPeer(model, *this), m_edit(*model) {}
+    : QtEdit(&parent), ControlPeer(model, *this), m_edit(*model) {
+    QObject::connect(this, &QtEdit::selectionChanged, this, [this] { OfferWholeSelection(); });
+}
 
 template <class QtEdit>
 void EditPeer<QtEdit>::SyncOwn(std::string_view name) {
     if (name == "Text") {
-        if (ShownText() != m_edit.Text()) ShowFromModel(m_edit.Text());
-    } else if (name == "TextColor" || name == "BackColor") {
+        if (ModelForm(WidgetText()) != m_edit.Text()) ShowFromModel(m_edit.Text());
+    } else if (name == "TextColor" || name == "BackColor" || name == "HideSelection") {
         QPalette colours;
         SetColour(colours, QPalette::Text, m_edit.TextColor());
         SetColour(colours, QPalette::Base, m_edit.BackColor());
+        if (HidesSelection()) {
+            // Without the focus the widget draws in the inactive colours: the
+            // selection is kept but looks like the text around it.
+            colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+            colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(m_edit.TextColor()));
+        }
         this->setPalette(colours);
     } else if (name == "ReadOnly") {
         this->setReadOnly(m_edit.ReadOnly());
@@ -42,7 +53,7 @@ void EditPeer<QtEdit>::RunEditCommand(EditCommand command) {
         case EditCommand::Undo: this->undo(); break;
         case EditCommand::Cut: this->cut(); break;
         case EditCommand::Copy: this->copy(); break;
-        case EditCommand::Paste: this->paste(); break;
+        case EditCommand::Paste: InsertFitted(QGuiApplication::clipboard()->text()); break;
         case EditCommand::Clear: DeleteSelection(); break;
         case EditCommand::SelectAll: this->selectAll(); break;
     }
@@ -74,11 +85,45 @@ void EditPeer<QtEdit>::keyPressEvent(QKeyEvent* event) {
         if (Offer(key)) allPassed = false;
         else passed += key;
     }
-    if (allPassed) QtEdit::keyPressEvent(event);
-    else if (!passed.empty()) InsertTyped(ToQString(passed));
+    // What the key adds goes in whole through the widget's own handling, or
+    // cut to the room left through InsertFitted; either way the widget can
+    // undo it.
+    if (!allPassed) {
+        if (!passed.empty()) InsertFitted(ToQString(passed));
+    } else if (event->matches(QKeySequence::Paste)) {
+        InsertFitted(QGuiApplication::clipboard()->text());
+    } else if (const QString typed = TypedText(*event);
+               !typed.isEmpty() && Fitted(typed, TextWithoutSelection()) != typed) {
+        InsertFitted(typed);
+    } else {
+        QtEdit::keyPressEvent(event);
+    }
     // The window had its turn through the model's KeyDown; the key must not
     // reach it a second time by propagation.
     event->accept();
+}
+
+template <class QtEdit>
+void EditPeer<QtEdit>::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    const QString fitted = committed.isEmpty() ? committed : Fitted(committed, TextWithoutSelection());
+    if (fitted == committed || this->isReadOnly()) {
+        QtEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(fitted, event->replacementStart(), event->replacementLength());
+    QtEdit::inputMethodEvent(&cut);
+    event->setAccepted(cut.isAccepted());
+}
+
+template <class QtEdit>
+QString EditPeer<QtEdit>::TypedText(const QKeyEvent& event) const {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
+    if (TakesLineBreaks() && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) return QStringLiteral("\n");
+    if (TakesLineBreaks() && event.key() == Qt::Key_Tab) return QStringLiteral("\t");
+    const QString text = event.text();
+    return !text.isEmpty() && text.front().isPrint() ? text : QString();
 }
 
 template <class QtEdit>
@@ -91,88 +136,50 @@ bool EditPeer<QtEdit>::Offer(const std::string& key) {
 template <class QtEdit>
 void EditPeer<QtEdit>::ShowFromModel(const std::string& text) {
     QScopedValueRollback showing(m_showing, true);
-    ShowText(text);
+    ShowText(ShownForm(text));
+}
+
+template <class QtEdit>
+void EditPeer<QtEdit>::InsertFitted(const QString& text) {
+    if (this->isReadOnly()) return;
+    const QString fitted = Fitted(text, TextWithoutSelection());
+    if (!fitted.isEmpty()) InsertTyped(fitted);
+}
+
+template <class QtEdit>
+QString EditPeer<QtEdit>::Fitted(const QString& added, const QString& kept) const {
+    return ShownForm(m_edit.FitToLimit(ModelForm(kept), ModelForm(added)));
 }
 
 template <class QtEdit>
 void EditPeer<QtEdit>::OnUserEdit() {
     if (m_showing) return;
-    const std::string after = ShownText();
+    const std::string after = ModelForm(WidgetText());
     const FittedEdit fitted = FitUserEdit(m_edit, m_edit.Text(), after);
-    if (fitted.text != after) {
+    // Every way the user adds text is cut before it goes in; what still
+    // passes the limit came another way and is cut back here. An undo brings
+    // back an earlier text, whatever its length.
+    if (fitted.text != after && !IsUndoing()) {
         ShowFromModel(fitted.text);
-        SetCaret(ToQString(std::string_view(fitted.text).substr(0, fitted.caret)).size());
+        SetCaret(ShownForm(std::string_view(fitted.text).substr(0, fitted.caret)).size());
     }
-    Guard([&] { m_edit.Text.Set(fitted.text); });
+    const std::string text = ModelForm(WidgetText());
+    Guard([&] { m_edit.Text.Set(text); });
 }
 
-FieldPeer::FieldPeer(Ref<TextField> model, QWidget& parent) : EditPeer(model, parent), m_field(*model) {
-    connect(this, &QLineEdit::textEdited, this, [this] { OnUserEdit(); });
+template <class QtEdit>
+void EditPeer<QtEdit>::OfferWholeSelection() const {
+    // On X11 the primary selection is what the middle button pastes. Qt
+    // fills it after a selection by mouse or keyboard, but not after
+    // selectAll() from a menu, and Qt 6.4's text area crashes when the
+    // middle button pastes from a primary selection that offers nothing.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection()) return;
+    const QString whole = WholeSelection();
+    if (!whole.isEmpty()) clipboard->setText(whole, QClipboard::Selection);
 }
 
-std::string FieldPeer::ShownText() const { return text().toStdString(); }
-
-void FieldPeer::ShowText(const std::string& text) { setText(ToQString(text)); }
-
-void FieldPeer::SetCaret(qsizetype at) { setCursorPosition(static_cast<int>(at)); }
-
-void FieldPeer::InsertTyped(const QString& text) { insert(text); }
-
-void FieldPeer::DeleteSelection() {
-    // del() would take the character after the caret when nothing is selected.
-    if (hasSelectedText()) del();
-}
-
-void FieldPeer::SyncKind(std::string_view name) {
-    // Alignment 0 (the default) and 1 are left, 2 centre, 3 right.
-    constexpr Qt::AlignmentFlag kAcross[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    if (name == "Alignment") {
-        const std::int32_t code = m_field.Alignment();
-        setAlignment((code >= 0 && code <= 3 ? kAcross[code] : Qt::AlignLeft) | Qt::AlignVCenter);
-    } else if (name == "Border") {
-        setFrame(m_field.Border());
-    } else if (name == "Password") {
-        setEchoMode(m_field.Password() ? QLineEdit::Password : QLineEdit::Normal);
-    } else if (name == "CueText") {
-        setPlaceholderText(ToQString(m_field.CueText()));
-    } else if (name == "UseFocusRing") {
-        update();
-    }
-}
-
-void FieldPeer::initStyleOption(QStyleOptionFrame* option) const {
-    QLineEdit::initStyleOption(option);
-    if (!m_field.UseFocusRing()) option->state &= ~QStyle::State_HasFocus;
-}
-
-AreaPeer::AreaPeer(Ref<TextArea> model, QWidget& parent) : EditPeer(model, parent), m_area(*model) {
-    connect(this, &QPlainTextEdit::textChanged, this, [this] { OnUserEdit(); });
-}
-
-std::string AreaPeer::ShownText() const { return LineFeedsToCr(toPlainText()); }
-
-void AreaPeer::ShowText(const std::string& text) { setPlainText(CrToLineFeeds(text)); }
-
-void AreaPeer::SetCaret(qsizetype at) {
-    QTextCursor caret = textCursor();
-    caret.setPosition(static_cast<int>(at));
-    setTextCursor(caret);
-}
-
-void AreaPeer::InsertTyped(const QString& text) { insertPlainText(text); }
-
-void AreaPeer::DeleteSelection() { textCursor().removeSelectedText(); }
-
-void AreaPeer::SyncKind(std::string_view name) {
-    if (name == "ScrollbarVertical") {
-        setVerticalScrollBarPolicy(m_area.ScrollbarVertical() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    } else if (name == "ScrollbarHorizontal") {
-        setHorizontalScrollBarPolicy(m_area.ScrollbarHorizontal() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    } else if (name == "Border") {
-        setFrameShape(m_area.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
-    } else if (name == "AcceptTabs") {
-        setTabChangesFocus(!m_area.AcceptTabs());
-    }
-}
+template class EditPeer<QLineEdit>;
+template class EditPeer<QPlainTextEdit>;
 
 }  // namespace fw

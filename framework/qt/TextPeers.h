@@ -1,21 +1,33 @@
 #pragma once
-// The peers of the text field and the text area. Both offer every key to the
-// model's KeyDown before the widget acts on it (Tab too, which focus handling
-// would otherwise take first), keep what the user enters within LimitText,
-// and write each of the user's edits back into the model's Text. Text that
-// code sets is shown whole, whatever its length. A Ctrl key that the window's
-// menu bar carries goes to the menu rather than to the widget's own shortcut,
-// and the Edit menu's commands reach the peer with the focus as user edits.
+// What the peers of the text field and the text area share. Both offer every
+// key to the model's KeyDown before the widget acts on it (Tab too, which
+// focus handling would otherwise take first), keep what the user enters
+// within LimitText, and write each of the user's edits back into the model's
+// Text. Text that code sets is shown whole, whatever its length. A Ctrl key
+// that the window's menu bar carries goes to the menu rather than to the
+// widget's own shortcut, and the Edit menu's commands reach the peer with the
+// focus as user edits.
+//
+// LimitText is kept without touching the widget's undo history: what the
+// user types, pastes (from the clipboard or, with the middle button, from
+// the primary selection), drops or commits through an input method is cut
+// to the room left before it goes in, through the widget's own insertion, so
+// Undo takes back exactly the part that went in. Undo and Redo bring back
+// earlier texts whole. A change past the limit by any other way is cut back
+// afterwards, which empties the undo history.
 
 #include "framework/EditCommand.h"
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
+#include "framework/TextEdit.h"
 #include "framework/qt/ControlPeer.h"
 
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QString>
 
 #include <string>
+#include <string_view>
+
+class QEvent;
+class QInputMethodEvent;
+class QKeyEvent;
 
 namespace fw {
 
@@ -40,66 +52,56 @@ public:
     void RunEditCommand(EditCommand command) final;
 
 protected:
-    // The widget's text in the model's form.
-    virtual std::string ShownText() const = 0;
-    // Shows text in the model's form; not taken for an edit of the user's.
-    virtual void ShowText(const std::string& text) = 0;
+    // The widget's text and the model's text: the area's line breaks are LF
+    // in the widget and CR in the model.
+    virtual std::string ModelForm(const QString& shown) const = 0;
+    virtual QString ShownForm(std::string_view text) const = 0;
+    virtual QString WidgetText() const = 0;
+    // Shows text in the widget's form; not taken for an edit of the user's.
+    virtual void ShowText(const QString& text) = 0;
+    // The widget's text with its selection taken out.
+    virtual QString TextWithoutSelection() const = 0;
+    // The whole text when the selection covers all of it and may leave the
+    // widget (not a password); otherwise nothing.
+    virtual QString WholeSelection() const = 0;
     virtual void SetCaret(qsizetype at) = 0;
-    // Inserts what the user typed at the caret.
+    // Inserts text at the caret, over the selection, as an edit of the user's
+    // that the widget can undo.
     virtual void InsertTyped(const QString& text) = 0;
     // Deletes the selected text, if any; nothing else.
     virtual void DeleteSelection() = 0;
+    // Whether the text just changed by an Undo: only then can the widget redo.
+    virtual bool IsUndoing() const = 0;
+    // Whether Return and Tab insert a line break and a tab.
+    virtual bool TakesLineBreaks() const { return false; }
     virtual void SyncKind(std::string_view name) = 0;
-
+    // Whether the selection is drawn only while the widget has the focus.
+    virtual bool HidesSelection() const { return false; }
     void SyncOwn(std::string_view name) final;
     Qt::FocusPolicy PolicyOutOfTabOrder() const final { return Qt::ClickFocus; }
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    // The widget's text changed by the user's hand: fit it to the limit and
-    // write it to the model.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    // The widget's text changed by the user's hand: write it to the model.
     void OnUserEdit();
+    // Inserts what of `text` fits the room left once the selection is gone.
+    void InsertFitted(const QString& text);
+    // What of `added` fits beside `kept` within the limit.
+    QString Fitted(const QString& added, const QString& kept) const;
+    // Offers a selection of the whole text as the primary selection.
+    void OfferWholeSelection() const;
+    // Shows text in the model's form; not taken for an edit of the user's.
+    void ShowFromModel(const std::string& text);
 
     TextEdit& m_edit;
 
 private:
     // Offers the key to KeyDown; true when it was swallowed (or its handler failed).
     bool Offer(const std::string& key);
-    void ShowFromModel(const std::string& text);
+    // What the key would insert into the text, as the widget would.
+    QString TypedText(const QKeyEvent& event) const;
 
     bool m_showing = false;
-};
-
-class FieldPeer final : public EditPeer<QLineEdit> {
-public:
-    FieldPeer(Ref<TextField> model, QWidget& parent);
-
-protected:
-    std::string ShownText() const override;
-    void ShowText(const std::string& text) override;
-    void SetCaret(qsizetype at) override;
-    void InsertTyped(const QString& text) override;
-    void DeleteSelection() override;
-    void SyncKind(std::string_view name) override;
-    void initStyleOption(QStyleOptionFrame* option) const override;
-
-private:
-    TextField& m_field;
-};
-
-class AreaPeer final : public EditPeer<QPlainTextEdit> {
-public:
-    AreaPeer(Ref<TextArea> model, QWidget& parent);
-
-protected:
-    std::string ShownText() const override;
-    void ShowText(const std::string& text) override;
-    void SetCaret(qsizetype at) override;
-    void InsertTyped(const QString& text) override;
-    void DeleteSelection() override;
-    void SyncKind(std::string_view name) override;
-
-private:
-    TextArea& m_area;
 };
 
 }  // namespace fw

@@ -7,11 +7,13 @@
 #include "framework/qt/PeerFactory.h"
 #include "framework/qt/Unhandled.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -31,10 +33,6 @@ constexpr std::string_view kStateNames[] = {"Visible"sv, "Enabled"sv, "InitialPa
 template <std::size_t N>
 bool IsOneOf(std::string_view name, const std::string_view (&names)[N]) {
     return std::find(std::begin(names), std::end(names), name) != std::end(names);
-}
-
-QSize Clamped(std::int32_t width, std::int32_t height) {
-    return QSize(std::clamp(width, 0, QWIDGETSIZE_MAX), std::clamp(height, 0, QWIDGETSIZE_MAX));
 }
 
 }  // namespace
@@ -98,8 +96,52 @@ void WindowPeer::Sync(std::string_view name) {
     } else if (name == "MenuBar") {
         SyncMenuBar();
     } else if (name == "Visible") {
-        setVisible(m_model->Visible());
+        if (!m_model->Visible()) hide();
+        else if (m_shownOnce) show();
+        else ShowWhenIdle();
     }
+}
+
+void WindowPeer::ShowWhenIdle() {
+    // The code that made the window usually goes on to set its title, size
+    // and menu bar, in an Open handler or right after the constructor: the
+    // window is mapped once that code is done, so that it appears as it was
+    // meant to and a window manager places it at its real size.
+    if (m_showPending) return;
+    m_showPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_showPending = false;
+        if (m_model->Visible() && !m_model->IsClosed() && !m_shownOnce) show();
+    });
+}
+
+void WindowPeer::showEvent(QShowEvent* event) {
+    // A window opens with no control focused unless code chose one: the
+    // frame holds the focus itself, or Qt would give it to the first control
+    // in its focus chain when the window becomes active.
+    if (!m_shownOnce && !m_model->Focus()) setFocus(Qt::OtherFocusReason);
+    m_shownOnce = true;
+    QMainWindow::showEvent(event);
+}
+
+bool WindowPeer::focusNextPrevChild(bool next) {
+    QWidget* focused = QApplication::focusWidget();
+    const bool onControl = std::any_of(m_controls.begin(), m_controls.end(), [&](const ControlPeer* peer) {
+        return focused && (&peer->Widget() == focused || peer->Widget().isAncestorOf(focused));
+    });
+    if (onControl) return QMainWindow::focusNextPrevChild(next);
+    // From no control, Tab goes to the first control in the tab order and
+    // Shift+Tab to the last.
+    std::vector<ControlPeer*> order = TabOrder();
+    if (!next) std::reverse(order.begin(), order.end());
+    for (ControlPeer* peer : order) {
+        QWidget& widget = peer->Widget();
+        if ((widget.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && widget.isVisibleTo(this) && widget.isEnabled()) {
+            widget.setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return QMainWindow::focusNextPrevChild(next);
 }
 
 void WindowPeer::ControlChanged(const RectControl& control, std::string_view name) {
@@ -175,26 +217,33 @@ void WindowPeer::ContentResized() {
     });
 }
 
-QSize WindowPeer::ContentSize() const { return Clamped(m_model->Width(), m_model->Height()); }
+QSize WindowPeer::ContentSize() const { return ToQSize(m_model->Width(), m_model->Height()); }
 
-QSize WindowPeer::FrameExtra() {
-    // What the frame adds around the content (a menu bar): lay the frame out
-    // now, even while it is hidden, and measure.
+void WindowPeer::LayOut() {
+    // A hidden frame would lay itself out only when shown.
     layout()->invalidate();
     layout()->activate();
+}
+
+QSize WindowPeer::FrameExtra() {
+    // What the frame adds around the content (a menu bar).
+    LayOut();
     return size() - m_content->size();
 }
 
 void WindowPeer::ResizeContent() {
     ApplySizeLimits();
     resize(ContentSize() + FrameExtra());
+    // The content takes its size at once, shown or not: the locked controls
+    // are placed against it.
+    LayOut();
 }
 
 void WindowPeer::ApplySizeLimits() {
     const QSize extra = FrameExtra();
     if (m_model->Resizeable()) {
-        m_content->setMinimumSize(Clamped(m_model->MinWidth(), m_model->MinHeight()));
-        m_content->setMaximumSize(Clamped(m_model->MaxWidth(), m_model->MaxHeight()));
+        m_content->setMinimumSize(ToQSize(m_model->MinWidth(), m_model->MinHeight()));
+        m_content->setMaximumSize(ToQSize(m_model->MaxWidth(), m_model->MaxHeight()));
     } else {
         m_content->setFixedSize(ContentSize());
     }
@@ -225,13 +274,18 @@ void WindowPeer::RefreshStates() {
     for (ControlPeer* peer : m_controls) peer->RefreshState();
 }
 
-void WindowPeer::RefreshTabOrder() {
-    // By TabIndex, ties in creation order; Qt passes over the controls that
-    // take no focus, are hidden or are disabled.
+std::vector<ControlPeer*> WindowPeer::TabOrder() const {
+    // By TabIndex, ties in creation order.
     std::vector<ControlPeer*> order = m_controls;
     std::stable_sort(order.begin(), order.end(), [](const ControlPeer* a, const ControlPeer* b) {
         return a->Model().TabIndex() < b->Model().TabIndex();
     });
+    return order;
+}
+
+void WindowPeer::RefreshTabOrder() {
+    // Qt passes over the controls that take no focus, are hidden or are disabled.
+    const std::vector<ControlPeer*> order = TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
 }
 

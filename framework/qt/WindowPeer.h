@@ -30,7 +30,8 @@ public:
     void AddControl(RectControl& control);
     ControlPeer* Find(const RectControl& control) const;
 
-    // Mirrors every property of the window (Visible last).
+    // Mirrors every property of the window (Visible last). A window is first
+    // shown once the current event is over, with what was set until then.
     void SyncAll();
     // Mirrors a property of the window.
     void Sync(std::string_view name);
@@ -47,20 +48,26 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     class ContentArea;
 
+    // Shows a window that was never shown once the current event is over.
+    void ShowWhenIdle();
     void ContentResized();
     QSize ContentSize() const;
+    void LayOut();
     QSize FrameExtra();
     void ResizeContent();
     void ApplySizeLimits();
     void ApplyFlags();
     void ApplyBackground();
     void RefreshStates();
+    std::vector<ControlPeer*> TabOrder() const;
     void RefreshTabOrder();
     MenuBarPeer* ShownMenuBar() const;
 
@@ -74,6 +81,8 @@ private:
     bool m_followingUser = false;
     // Set while the frame grows or shrinks around the content for a menu bar.
     bool m_reframing = false;
+    bool m_shownOnce = false;
+    bool m_showPending = false;
 };
 
 }  // namespace fw

@@ -141,6 +141,11 @@ TEST_F(ControlsTest, ASwallowedKeyLeavesTheTextAndTheLimitHoldsForTypingAndPasti
     EXPECT_EQ(field->Text(), "1234x") << "a paste is not filtered but keeps to the limit";
     field->Text.Set("a text longer than the limit");
     EXPECT_EQ(field->Text(), "a text longer than the limit") << "code may set any text";
+
+    // Each malformed byte counts as a character: raw bytes cannot slip past the limit.
+    field->Text.Set("");
+    toolkit.Paste(*field, std::string(100000, '\x80'));
+    EXPECT_EQ(field->Text(), std::string(5, '\x80'));
 }
 
 TEST_F(ControlsTest, AnIndirectDelegateRaisesNilObjectExceptionOnceItsTargetIsGone) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 using test_support::Bytes;
@@ -25,6 +26,9 @@ struct DecodeCase {
     PngLayout layout;
     Bytes rgba;
 };
+
+// GoogleTest would otherwise print the case's bytes, padding included.
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 
 class DecodesToRgba : public testing::TestWithParam<DecodeCase> {};
 

@@ -122,8 +122,10 @@ TEST(PropertyRecordTest, AMalformedRecordIsRefusedAtTheOffsetOfItsFault) {
         {"colour cut short", "LineColor " + Hex("00 80"), 10, RecordFault::ValuePastEnd},
         {"string count cut short", "Name " + Hex("00 00"), 5, RecordFault::ValuePastEnd},
         {"string shorter than its count", "Name " + Hex("00 00 00 05") + "RR1", 5, RecordFault::ValuePastEnd},
-        {"count 0xFFFFFFFF", "Name " + Hex("FF FF FF FF") + "RR1", 5, RecordFault::ValuePastEnd},
-        {"count 0x80000000", "Name " + Hex("80 00 00 00") + "RR1", 5, RecordFault::ValuePastEnd},
+        {"count 0x7FFFFFFF, the longest", "Name " + Hex("7F FF FF FF") + "RR1", 5, RecordFault::ValuePastEnd},
+        // No writer could write these back, however many bytes followed.
+        {"count 0x80000000", "Name " + Hex("80 00 00 00") + "RR1", 5, RecordFault::StringTooLong},
+        {"count 0xFFFFFFFF", "Name " + Hex("FF FF FF FF") + "RR1", 5, RecordFault::StringTooLong},
         {"boolean 02", "Top " + Hex("00 00 00 01") + "Visible " + Hex("02"), 16, RecordFault::BadBoolean},
         {"boolean FF", "Visible " + Hex("FF"), 8, RecordFault::BadBoolean},
     };

@@ -53,6 +53,11 @@ struct KindCase {
     std::size_t entries;  // how many of the kind's names, from the first
 };
 
+std::string CaseName(const KindCase& c) { return std::string(fw::KindName(c.kind)) + std::to_string(c.entries); }
+
+// GoogleTest would otherwise print the case's bytes, padding included.
+void PrintTo(const KindCase& c, std::ostream* out) { *out << CaseName(c); }
+
 class RecordRoundTripTest : public SetPropertiesTest, public testing::WithParamInterface<KindCase> {
 protected:
     Ref<fw::Object> AddSubject(RecordKind kind) {
@@ -116,9 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{RecordKind::GroupBox, 23}, KindCase{RecordKind::RadioButton, 24},
                     KindCase{RecordKind::TextField, 37}, KindCase{RecordKind::TextField, 38},
                     KindCase{RecordKind::TextArea, 41}, KindCase{RecordKind::Line, 15}),
-    [](const testing::TestParamInfo<KindCase>& info) {
-        return std::string(fw::KindName(info.param.kind)) + std::to_string(info.param.entries);
-    });
+    [](const testing::TestParamInfo<KindCase>& info) { return CaseName(info.param); });
 
 // --- Applying changes nothing else and raises nothing -----------------------
 
@@ -222,7 +225,7 @@ TEST_F(SetPropertiesTest, ARefusedRecordIsReportedWithItsOffsetAndChangesNothing
         {"Title on a text field", "F", fw::WriteRecord({{{"Title", "t"s}}}), 0, RecordFault::NotCarried},
         {"TextSize, set by code only", "F", "TextSize " + Hex("41 60 00 00"), 0, RecordFault::UnknownName},
         {"record ends inside a name", "F", "Tex", 0, RecordFault::NameUnterminated},
-        {"string count 0xFFFFFFFF", "F", "Text " + Hex("FF FF FF FF") + "12", 5, RecordFault::ValuePastEnd},
+        {"string count 0xFFFFFFFF", "F", "Text " + Hex("FF FF FF FF") + "12", 5, RecordFault::StringTooLong},
         {"int32 cut short", "F", "LimitText " + Hex("00 00"), 10, RecordFault::ValuePastEnd},
         {"boolean 02", "R", "Value " + Hex("02"), 6, RecordFault::BadBoolean},
         {"name given twice", "R", fw::WriteRecord({{{"Visible", true}}}), 0, RecordFault::RepeatedName},

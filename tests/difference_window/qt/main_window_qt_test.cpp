@@ -5,6 +5,7 @@
 #include "difference_window/ControlWnd.h"
 #include "framework/qt/QtToolkit.h"
 #include "framework/qt/Unhandled.h"
+#include "tests/framework/qt/ActivateWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -28,9 +29,7 @@ protected:
         toolkit.OnBeep([this] { ++beeps; });
         fw::SetUnhandledExceptionHandler(
             [this](std::exception_ptr error) { unhandled.push_back(fw::DescribeException(error)); });
-        QWidget* shown = toolkit.WindowWidget(*window);
-        shown->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        EXPECT_TRUE(ActivateWhenShown(toolkit.WindowWidget(*window)));
     }
     ~MainWindowQtTest() override {
         fw::SetUnhandledExceptionHandler({});

@@ -3,6 +3,7 @@
 // shown, active test window, a recorder bound to the controls' events, and an
 // unhandled-exception handler that records instead of showing a box.
 
+#include "ActivateWindow.h"
 #include "SampleForm.h"
 
 #include "framework/Delegate.h"
@@ -11,13 +12,25 @@
 #include "framework/qt/Unhandled.h"
 
 #include <QApplication>
+#include <QColor>
+#include <QRect>
+#include <QSize>
 #include <QCoreApplication>
 #include <QTest>
 
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+// Qt values in GoogleTest's messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QColor& colour, std::ostream* out) { *out << colour.name().toStdString(); }
+inline void PrintTo(const QSize& size, std::ostream* out) { *out << size.width() << "x" << size.height(); }
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << "x" << rect.height() << " at " << rect.x() << "," << rect.y();
+}
 
 // Records the control events it is bound to as "name event [args]".
 class Recorder : public fw::Object {
@@ -60,9 +73,7 @@ protected:
         Bind<&Recorder::OnAction>(*form.second, "Action", recorder);
         Bind<&Recorder::OnEnter>(*form.banner, "MouseEnter", recorder);
         Bind<&Recorder::OnExit>(*form.banner, "MouseExit", recorder);
-        QWidget* shown = toolkit.WindowWidget(*window);
-        shown->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+        EXPECT_TRUE(Activate(toolkit.WindowWidget(*window)));
         window->events.clear();
     }
     ~QtToolkitTest() override { fw::SetUnhandledExceptionHandler({}); }
@@ -73,6 +84,11 @@ protected:
         EXPECT_NE(widget, nullptr) << control.Name();
         return widget;
     }
+
+    static bool Activate(QWidget* frame) { return ActivateWhenShown(frame); }
+
+    // The Name of the window's focused control, or "none".
+    static std::string FocusOf(const fw::Window& shown) { return shown.Focus() ? shown.Focus()->Name() : "none"; }
 
     // Sends a key press and release to the widget with the focus.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {

@@ -130,6 +130,39 @@ TEST_F(QtToolkitTest, ATextAreaShowsCrLinesAndWritesTheUsersEditsBack) {
     EXPECT_EQ(form.area->Text(), "one\rtwo\rth");
 }
 
+// How many of the image's pixels have the colour.
+int Count(const QImage& image, const QColor& colour) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+TEST_F(QtToolkitTest, ATextAreaHidesItsSelectionWithoutTheFocusAndDrawsAFocusRingWithIt) {
+    auto* area = WidgetOf<QPlainTextEdit>(*form.area);
+    form.area->SetFocus();
+    area->selectAll();
+    const QColor highlight = area->palette().color(QPalette::Active, QPalette::Highlight);
+    EXPECT_GT(Count(area->viewport()->grab().toImage(), highlight), 100) << "the focused area shows its selection";
+    const QImage ringed = area->grab().toImage();
+
+    form.field->SetFocus();
+    EXPECT_EQ(Count(area->viewport()->grab().toImage(), highlight), 0) << "HideSelection";
+    EXPECT_TRUE(area->textCursor().hasSelection()) << "the selection is kept";
+    form.area->HideSelection.Set(false);
+    EXPECT_GT(Count(area->viewport()->grab().toImage(), area->palette().color(QPalette::Inactive, QPalette::Highlight)),
+              100);
+
+    // The ring shows on the frame's top edge while the area has the focus.
+    const QPoint edge(area->width() / 2, 0);
+    const QImage unfocused = area->grab().toImage();
+    EXPECT_NE(ringed.pixelColor(edge), unfocused.pixelColor(edge));
+    form.area->SetFocus();
+    form.area->UseFocusRing.Set(false);
+    EXPECT_EQ(area->grab().toImage().pixelColor(edge), unfocused.pixelColor(edge)) << "UseFocusRing off";
+}
+
 TEST_F(QtToolkitTest, LabelsShowPlainTextWithLineBreaksAndLetTheMouseThrough) {
     auto* warning = WidgetOf<QLabel>(*form.warning);
     EXPECT_EQ(warning->text(), "Warning: Negative chi-square\ndifference");

@@ -94,6 +94,25 @@ TEST_F(QtToolkitTest, AKeyInAControlWithoutAHandlerReachesTheWindowOnce) {
     EXPECT_EQ(window->keys, std::vector<std::string>{"k"});
 }
 
+TEST_F(QtToolkitTest, AWindowOpensWithNoControlFocusedAndTheFirstTabReachesTheFirstControl) {
+    EXPECT_EQ(FocusOf(*window), "none");
+    for (const fw::Ref<fw::RectControl>& control : window->Controls()) {
+        EXPECT_FALSE(toolkit.ControlWidget(*control)->hasFocus()) << control->Name();
+    }
+    Press(Qt::Key_7, Qt::NoModifier, "7");
+    EXPECT_EQ(window->keys, std::vector<std::string>{"7"}) << "a key with no control focused is the window's";
+
+    // In TabIndex order the radio buttons (0, first made first) come before
+    // the field (1) and the area (2).
+    Press(Qt::Key_Tab, Qt::NoModifier, "\t");
+    EXPECT_EQ(FocusOf(*window), "first");
+    auto backwards = NewTestWindow();
+    BuildSampleForm(*backwards);
+    ASSERT_TRUE(Activate(toolkit.WindowWidget(*backwards)));
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusOf(*backwards), "area") << "Shift+Tab from no control reaches the last";
+}
+
 TEST_F(QtToolkitTest, TabFollowsTabIndexAndPassesOverWhatTakesNoFocus) {
     // Ties go in creation order: first before second.
     form.area->TabIndex.Set(1);
@@ -105,7 +124,7 @@ TEST_F(QtToolkitTest, TabFollowsTabIndexAndPassesOverWhatTakesNoFocus) {
     std::vector<std::string> order;
     for (int step = 0; step < 4; ++step) {
         Press(Qt::Key_Tab, Qt::NoModifier, "\t");
-        order.push_back(window->Focus() ? window->Focus()->Name() : "none");
+        order.push_back(FocusOf(*window));
         EXPECT_EQ(QApplication::focusWidget(), toolkit.ControlWidget(*window->Focus()));
     }
     EXPECT_EQ(order, (std::vector<std::string>{"field", "first", "second", "area"}));

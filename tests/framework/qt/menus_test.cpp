@@ -46,7 +46,8 @@ std::vector<std::string> Describe(const QMenuBar& bar) {
         lines.push_back(title->text().toStdString());
         if (!title->menu()) continue;
         for (const QAction* entry : title->menu()->actions()) {
-            std::string line = "  " + (entry->isSeparator() ? std::string("-") : entry->text().toStdString());
+            // A separator shows as "-" here; any text it carried would follow.
+            std::string line = "  " + (entry->isSeparator() ? "-" + entry->text().toStdString() : entry->text().toStdString());
             if (!entry->shortcut().isEmpty()) line += " " + entry->shortcut().toString().toStdString();
             if (entry->menuRole() == QAction::QuitRole) line += " quit";
             if (entry->menuRole() == QAction::PreferencesRole) line += " prefs";
@@ -110,6 +111,8 @@ TEST_F(MenuTest, TheBarShowsTheModelTreeAboveTheContentAtTheModelsSize) {
         Place(*shown.Add<fw::TextField>("field"), 20, 0, 80, 20);
         shown.MenuBar.Set(bar);
     });
+    EXPECT_EQ(Frame(*made)->centralWidget()->size(), QSize(240, 120)) << "laid out before it appears";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Frame(*made)->isVisible(); }));
     for (const fw::Window* shown : {static_cast<fw::Window*>(made.get()), static_cast<fw::Window*>(window.get())}) {
         QMenuBar* menus = BarOf(*shown);
         ASSERT_NE(menus, nullptr);
@@ -173,13 +176,15 @@ INSTANTIATE_TEST_SUITE_P(Shortcuts, ShortcutKeysTest,
                                            ShortcutCase{"cmd+shift+z", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                                            ShortcutCase{"Ctrl+Del", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
                                            ShortcutCase{"Cmd++", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                                           ShortcutCase{"Shift+CMD+A", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
+                                           ShortcutCase{"XCmd+Q", {}},
                                            ShortcutCase{"Cmd+Nothing", {}}, ShortcutCase{"Cmd+", {}},
                                            ShortcutCase{"", {}}, ShortcutCase{std::nullopt, {}}));
 
 TEST_F(MenuTest, AShortcutRunsTheBindingOfTheFrontWindowOnly) {
     auto other = NewTestWindow();
     other->MenuBar.Set(bar);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*other)));
+    ASSERT_TRUE(Activate(Frame(*other)));
     int mine = 0;
     int theirs = 0;
     window->AddMenuHandler_("FileQuit", Counting(mine, true));
@@ -190,8 +195,7 @@ TEST_F(MenuTest, AShortcutRunsTheBindingOfTheFrontWindowOnly) {
     EXPECT_EQ(mine, 0);
 
     // The user brings the first window forward: it is the front window now.
-    Frame(*window)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*window)));
+    ASSERT_TRUE(Activate(Frame(*window)));
     EXPECT_EQ(fw::FrontWindow(), window);
     form.field->SetFocus();
     QTest::keyClick(WidgetOf(*form.field), Qt::Key_Q, Qt::ControlModifier);
@@ -335,8 +339,7 @@ TEST_F(MenuTest, ABarSharedByTwoWindowsShowsInEachAndOutlivesEitherWindow) {
     EXPECT_TRUE(closing.isNull());
     bar->Lookup_("InfoItem")->Text.Set("About this window");
     EXPECT_EQ(Describe(*BarOf(*window)).back(), "  About this window");
-    Frame(*window)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Frame(*window)));
+    ASSERT_TRUE(Activate(Frame(*window)));
     QTest::keyClick(Frame(*window), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_EQ(AskedQuit(), 0);
 }

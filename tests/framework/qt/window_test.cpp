@@ -1,10 +1,16 @@
 #include "QtFixture.h"
 #include "ScriptedWindow.h"
 
+#include "framework/MenuBar.h"
+#include "framework/qt/Conversions.h"
+
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QWindow>
 
+#include <climits>
+#include <string>
+#include <vector>
 #include <stdexcept>
 
 namespace {
@@ -28,6 +34,48 @@ TEST_F(QtToolkitTest, ControlsMadeBeforeTheWindowsPeerShowInTheStateTheyWereGive
     EXPECT_EQ(field->geometry(), QRect(20, 80, 80, 20));
     EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[1])->isVisible()) << "its group box is hidden";
     EXPECT_FALSE(toolkit.ControlWidget(*made->Controls()[3])->isEnabled());
+}
+
+// Records what a window looks like each time it is shown.
+class ShowWatcher final : public QObject {
+public:
+    explicit ShowWatcher(QMainWindow& frame) : m_frame(frame) { frame.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            shows.push_back(m_frame.windowTitle().toStdString() + " " +
+                            std::to_string(m_frame.centralWidget()->width()) + "x" +
+                            std::to_string(m_frame.centralWidget()->height()) +
+                            (m_frame.menuWidget() ? " with menus" : "") +
+                            (m_frame.windowFlags() & Qt::WindowCloseButtonHint ? "" : " no close box"));
+        }
+        return false;
+    }
+    std::vector<std::string> shows;
+
+private:
+    QMainWindow& m_frame;
+};
+
+TEST_F(QtToolkitTest, AWindowIsFirstShownWithWhatTheCodeThatMadeItSet) {
+    auto made = NewTestWindow();
+    auto* frame = static_cast<QMainWindow*>(toolkit.WindowWidget(*made));
+    ShowWatcher watcher(*frame);
+    made->Title.Set("Made");
+    made->Width.Set(250);
+    made->Height.Set(150);
+    made->CloseButton.Set(false);
+    made->MenuBar.Set(std::make_shared<fw::MenuBar>());
+    made->MenuBar()->Append(std::make_shared<fw::MenuItem>());
+    ASSERT_TRUE(QTest::qWaitFor([frame] { return frame->isVisible(); }));
+    EXPECT_EQ(watcher.shows, std::vector<std::string>{"Made 250x150 with menus no close box"});
+
+    made->Hide();
+    made->Show();
+    EXPECT_EQ(watcher.shows.size(), 2u) << "a window shown before shows again at once";
+    auto closed = NewTestWindow();
+    closed->Close();
+    QTest::qWait(0);
+    EXPECT_EQ(toolkit.WindowWidget(*closed), nullptr);
 }
 
 TEST_F(QtToolkitTest, TheContentIsTheModelsSizeAndTheModelFollowsTheUsersResize) {
@@ -79,6 +127,41 @@ TEST_F(QtToolkitTest, LocksMoveOrStretchControlsAsTheWindowGrowsAndShrinks) {
     window->Height.Set(300);
     EXPECT_EQ(WidgetOf(*form.area)->geometry(), QRect(10, 190, 400, 60)) << "back to its first size";
     EXPECT_EQ(WidgetOf(*form.button)->geometry(), QRect(10, 258, 90, 35));
+}
+
+TEST_F(QtToolkitTest, CoordinatesNearTheEndsOfTheRangeReachQtClampedAndLocksStopThere) {
+    // A control keeps the part of it that lies within the coordinates Qt handles.
+    constexpr int kFar = static_cast<int>(fw::kFarthestCoordinate);
+    struct Case {
+        std::int32_t left, top, width, height;
+        QRect shown;
+    };
+    const Case cases[] = {
+        {INT32_MAX - 5, 10, 80, 20, QRect(kFar, 10, 0, 20)},
+        {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, QRect(-kFar, -kFar, kFar - 1, kFar - 1)},
+        {10, INT32_MAX, INT32_MAX, 20, QRect(10, kFar, kFar - 10, 0)},
+    };
+    for (const Case& c : cases) {
+        Place(*form.button, c.left, c.top, c.width, c.height);
+        EXPECT_EQ(WidgetOf(*form.button)->geometry(), c.shown) << c.left << "," << c.top;
+        EXPECT_EQ(form.button->Left(), c.left) << "the model keeps its own value";
+    }
+    form.rule->X1.Set(INT32_MIN);
+    form.rule->X2.Set(INT32_MAX);
+    EXPECT_EQ(WidgetOf(*form.rule)->geometry(), QRect(-kFar, 146, 2 * kFar, 2));
+    WidgetOf(*form.rule)->grab();
+
+    Place(*form.button, INT32_MAX - 10, 10, 80, 20);
+    form.button->LockRight.Set(true);
+    Place(*form.area, 10, 190, INT32_MAX - 10, 60);
+    form.area->LockLeft.Set(true);
+    form.area->LockRight.Set(true);
+    window->Width.Set(520);
+    EXPECT_EQ(form.button->Left(), INT32_MAX);
+    EXPECT_EQ(form.area->Width(), INT32_MAX);
+    Place(*form.button, INT32_MIN + 10, 10, 80, 20);
+    window->Width.Set(420);
+    EXPECT_EQ(form.button->Left(), INT32_MIN);
 }
 
 TEST_F(QtToolkitTest, ClicksThatNoControlTakesReachTheWindow) {

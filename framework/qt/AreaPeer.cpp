@@ -1,0 +1,92 @@
+#include "framework/qt/AreaPeer.h"
+
+#include "framework/qt/Conversions.h"
+
+#include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace fw {
+
+AreaPeer::AreaPeer(Ref<TextArea> model, QWidget& parent) : EditPeer(model, parent), m_area(*model) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] { OnUserEdit(); });
+}
+
+std::string AreaPeer::ModelForm(const QString& shown) const { return LineFeedsToCr(shown); }
+
+QString AreaPeer::ShownForm(std::string_view text) const { return CrToLineFeeds(text); }
+
+QString AreaPeer::WidgetText() const { return toPlainText(); }
+
+void AreaPeer::ShowText(const QString& text) { setPlainText(text); }
+
+QString AreaPeer::TextWithoutSelection() const {
+    // Plain text has one character a document position.
+    const QTextCursor selection = textCursor();
+    QString kept = toPlainText();
+    kept.remove(selection.selectionStart(), selection.selectionEnd() - selection.selectionStart());
+    return kept;
+}
+
+QString AreaPeer::WholeSelection() const {
+    const QTextCursor selection = textCursor();
+    const bool whole = selection.hasSelection() && selection.selectionStart() == 0 &&
+                       selection.selectionEnd() == document()->characterCount() - 1;
+    return whole ? toPlainText() : QString();
+}
+
+void AreaPeer::SetCaret(qsizetype at) {
+    QTextCursor caret = textCursor();
+    caret.setPosition(static_cast<int>(at));
+    setTextCursor(caret);
+}
+
+void AreaPeer::InsertTyped(const QString& text) {
+    insertPlainText(text);
+    ensureCursorVisible();
+}
+
+void AreaPeer::DeleteSelection() { textCursor().removeSelectedText(); }
+
+bool AreaPeer::IsUndoing() const { return document()->isRedoAvailable(); }
+
+void AreaPeer::insertFromMimeData(const QMimeData* source) {
+    // Qt 6.4 crashes on data without a format, which the middle button gets
+    // from a primary selection that no one owns or that offers nothing: only
+    // text, cut to the room left, is inserted here.
+    if (!source || !source->hasText()) return;
+    InsertFitted(source->text());
+}
+
+bool AreaPeer::event(QEvent* event) {
+    const bool handled = EditPeer::event(event);
+    // The frame, outside the viewport, is painted here; the style draws a
+    // text area's frame the same with or without the focus.
+    if (event->type() == QEvent::Paint && hasFocus() && m_area.UseFocusRing() && m_area.Border()) {
+        QPainter painter(this);
+        QStyleOptionFrame ring;
+        ring.initFrom(this);
+        ring.lineWidth = frameWidth();
+        ring.state |= QStyle::State_HasFocus | QStyle::State_Sunken;
+        style()->drawPrimitive(QStyle::PE_FrameLineEdit, &ring, &painter, this);
+    }
+    return handled;
+}
+
+void AreaPeer::SyncKind(std::string_view name) {
+    if (name == "ScrollbarVertical") {
+        setVerticalScrollBarPolicy(m_area.ScrollbarVertical() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    } else if (name == "ScrollbarHorizontal") {
+        setHorizontalScrollBarPolicy(m_area.ScrollbarHorizontal() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    } else if (name == "Border") {
+        setFrameShape(m_area.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
+    } else if (name == "AcceptTabs") {
+        setTabChangesFocus(!m_area.AcceptTabs());
+    } else if (name == "UseFocusRing") {
+        update();
+    }
+}
+
+}  // namespace fw

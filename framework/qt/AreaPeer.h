@@ -1,0 +1,42 @@
+#pragma once
+// The peer of a text area, a multi-line edit whose line breaks are CR in the
+// model. Besides what every text peer does (TextPeers.h), whatever Qt would
+// insert from the clipboard, the primary selection or a drop passes through
+// insertFromMimeData, cut to the room LimitText leaves. Its selection is
+// hidden without the focus (HideSelection), and it draws a focus ring
+// (UseFocusRing).
+
+#include "framework/TextArea.h"
+#include "framework/qt/TextPeers.h"
+
+#include <QPlainTextEdit>
+
+namespace fw {
+
+class AreaPeer final : public EditPeer<QPlainTextEdit> {
+public:
+    AreaPeer(Ref<TextArea> model, QWidget& parent);
+
+protected:
+    std::string ModelForm(const QString& shown) const override;
+    QString ShownForm(std::string_view text) const override;
+    QString WidgetText() const override;
+    void ShowText(const QString& text) override;
+    QString TextWithoutSelection() const override;
+    QString WholeSelection() const override;
+    void SetCaret(qsizetype at) override;
+    void InsertTyped(const QString& text) override;
+    void DeleteSelection() override;
+    bool IsUndoing() const override;
+    bool TakesLineBreaks() const override { return true; }
+    void SyncKind(std::string_view name) override;
+    bool HidesSelection() const override { return m_area.HideSelection(); }
+    void insertFromMimeData(const QMimeData* source) override;
+    // Draws the focus ring over the frame, as the style does for a field.
+    bool event(QEvent* event) override;
+
+private:
+    TextArea& m_area;
+};
+
+}  // namespace fw

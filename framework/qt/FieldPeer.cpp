@@ -1,0 +1,116 @@
+#include "framework/qt/FieldPeer.h"
+
+#include "framework/qt/Conversions.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QStyleOptionFrame>
+
+namespace fw {
+
+FieldPeer::FieldPeer(Ref<TextField> model, QWidget& parent) : EditPeer(model, parent), m_field(*model) {
+    connect(this, &QLineEdit::textEdited, this, [this] { OnUserEdit(); });
+}
+
+std::string FieldPeer::ModelForm(const QString& shown) const { return shown.toStdString(); }
+
+QString FieldPeer::ShownForm(std::string_view text) const { return ToQString(text); }
+
+QString FieldPeer::WidgetText() const { return text(); }
+
+void FieldPeer::ShowText(const QString& text) { setText(text); }
+
+QString FieldPeer::TextWithoutSelection() const {
+    QString kept = text();
+    if (hasSelectedText()) kept.remove(selectionStart(), selectionLength());
+    return kept;
+}
+
+QString FieldPeer::WholeSelection() const {
+    // A password never leaves the field.
+    const bool whole = echoMode() == QLineEdit::Normal && hasSelectedText() && selectionLength() == text().size();
+    return whole ? text() : QString();
+}
+
+void FieldPeer::SetCaret(qsizetype at) { setCursorPosition(static_cast<int>(at)); }
+
+void FieldPeer::InsertTyped(const QString& text) { insert(text); }
+
+void FieldPeer::DeleteSelection() {
+    // del() would take the character after the caret when nothing is selected.
+    if (hasSelectedText()) del();
+}
+
+bool FieldPeer::IsUndoing() const { return isRedoAvailable(); }
+
+void FieldPeer::SyncKind(std::string_view name) {
+    // Alignment 0 (the default) and 1 are left, 2 centre, 3 right.
+    constexpr Qt::AlignmentFlag kAcross[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    if (name == "Alignment") {
+        const std::int32_t code = m_field.Alignment();
+        setAlignment((code >= 0 && code <= 3 ? kAcross[code] : Qt::AlignLeft) | Qt::AlignVCenter);
+    } else if (name == "Border") {
+        setFrame(m_field.Border());
+    } else if (name == "Password") {
+        setEchoMode(m_field.Password() ? QLineEdit::Password : QLineEdit::Normal);
+    } else if (name == "CueText") {
+        setPlaceholderText(ToQString(m_field.CueText()));
+    } else if (name == "UseFocusRing") {
+        update();
+    }
+}
+
+void FieldPeer::initStyleOption(QStyleOptionFrame* option) const {
+    QLineEdit::initStyleOption(option);
+    if (!m_field.UseFocusRing()) option->state &= ~QStyle::State_HasFocus;
+}
+
+void FieldPeer::mouseReleaseEvent(QMouseEvent* event) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() != Qt::MiddleButton || !clipboard->supportsSelection()) {
+        QLineEdit::mouseReleaseEvent(event);
+        return;
+    }
+    // The press put the caret under the pointer.
+    deselect();
+    InsertFitted(clipboard->text(QClipboard::Selection));
+    event->accept();
+}
+
+void FieldPeer::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    if (isReadOnly() || !dropped || !dropped->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // The field deselects and takes the text at the pointer, beside all it
+    // holds; a drag inside the field copies.
+    QMimeData fitted;
+    fitted.setText(Fitted(dropped->text(), text()));
+    QDropEvent cut(event->position(), event->possibleActions(), &fitted, event->buttons(), event->modifiers(),
+                   event->type());
+    cut.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&cut);
+    event->setDropAction(cut.dropAction());
+    event->setAccepted(cut.isAccepted());
+}
+
+void FieldPeer::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // Qt 6.4 names the field's menu items by their texts only.
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->objectName() != QLatin1String("edit-paste") && !action->text().startsWith(paste)) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        connect(action, &QAction::triggered, this, [this] { RunEditCommand(EditCommand::Paste); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+}  // namespace fw

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# For maintainers; CI does not run it. Runs every test program of the plain
+# build under valgrind's memcheck and fails when one reports an error or a
+# definite leak (the blocks Qt keeps reachable until exit are not errors).
+# scripts/valgrind.supp covers what system libraries report. Needs valgrind
+# (apt-get install valgrind) and, for the X11 suite, xvfb-run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build/plain"
+command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)"
+
+memcheck=(valgrind -q --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
+          --show-leak-kinds=definite --suppressions="$root/scripts/valgrind.supp")
+failed=()
+for program in "$build"/bin/*_tests; do
+  name=$(basename "$program")
+  echo "-- $name"
+  if [[ $name == *_x11_tests ]]; then
+    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "${memcheck[@]}" "$program" --gtest_brief=1 ||
+      failed+=("$name")
+  else
+    QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$program" --gtest_brief=1 || failed+=("$name")
+  fi
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "valgrind found faults in: ${failed[*]}" >&2
+  exit 1
+fi
+echo "every test program ran clean under valgrind"
