@@ -4,8 +4,8 @@
 
 #include "difference_window/ControlWnd.h"
 #include "difference_window/DifferenceTest.h"
-#include "framework/RadioButton.h"
-#include "framework/TextField.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/TextField.h"
 #include "framework/headless/HeadlessToolkit.h"
 
 #include <benchmark/benchmark.h>

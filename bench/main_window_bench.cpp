@@ -4,7 +4,7 @@
 // through the window's method table.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ImplicitWindows.h"
+#include "framework/ui/ImplicitWindows.h"
 #include "framework/headless/HeadlessToolkit.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "difference_window/ControlWnd.h"
 #include "difference_window/DifferenceTest.h"
 
-#include "framework/Services.h"
+#include "framework/app/Services.h"
 #include "framework/text/Conversions.h"
 #include "framework/text/Format.h"
 #include "framework/text/Val.h"

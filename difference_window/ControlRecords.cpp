@@ -1,7 +1,7 @@
 #include "difference_window/ControlRecords.h"
 
-#include "framework/PropertyVocabulary.h"
-#include "framework/RecordTable.h"
+#include "framework/records/PropertyVocabulary.h"
+#include "framework/records/RecordTable.h"
 #include "shell/Attribution.h"
 #include "shell/Palette.h"
 

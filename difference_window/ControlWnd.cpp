@@ -3,9 +3,9 @@
 #include "difference_window/ControlWnd.h"
 
 #include "difference_window/ControlRecords.h"
-#include "framework/ControlCreation.h"
-#include "framework/ImplicitWindows.h"
-#include "framework/SetProperties.h"
+#include "framework/ui/ControlCreation.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/ui/SetProperties.h"
 #include "shell/MenuBar1.h"
 #include "shell/MenuBindings.h"
 #include "shell/PictureLoaders.h"

@@ -9,7 +9,7 @@
 #include "difference_window/Controls.h"
 #include "difference_window/FormStates.h"
 #include "difference_window/Refusals.h"
-#include "framework/Window.h"
+#include "framework/ui/Window.h"
 #include "shell/MenuItemAccessors.h"
 
 #include <cstdint>

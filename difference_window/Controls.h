@@ -3,14 +3,14 @@
 // order, and each control's registered name and class, all from the one list
 // (ControlList.def).
 
-#include "framework/Accessors.h"
-#include "framework/BevelButton.h"
-#include "framework/Canvas.h"
-#include "framework/GroupBox.h"
-#include "framework/Label.h"
-#include "framework/Line.h"
-#include "framework/RadioButton.h"
-#include "framework/TextField.h"
+#include "framework/ui/Accessors.h"
+#include "framework/ui/BevelButton.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Line.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/TextField.h"
 
 #include <array>
 #include <cstddef>

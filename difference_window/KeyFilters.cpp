@@ -1,6 +1,6 @@
 #include "difference_window/KeyFilters.h"
 
-#include "framework/Services.h"
+#include "framework/app/Services.h"
 #include "framework/text/Conversions.h"
 
 #include <cstdint>

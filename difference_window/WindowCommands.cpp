@@ -4,7 +4,7 @@
 
 #include "difference_window/ControlWnd.h"
 
-#include "framework/Services.h"
+#include "framework/app/Services.h"
 #include "shell/AboutWnd.h"
 #include "shell/WindowUse.h"
 #include "shell/helpWnd.h"

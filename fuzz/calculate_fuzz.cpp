@@ -2,8 +2,8 @@
 // input must give a message or a result, never a crash or a sanitizer report.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/RadioButton.h"
-#include "framework/TextField.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/TextField.h"
 #include "framework/headless/HeadlessToolkit.h"
 
 #include <array>

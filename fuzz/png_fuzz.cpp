@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the PNG decoder: whatever the input, it must end
 // in nil or in a picture within the limits whose pixels fill it exactly.
-#include "framework/PngDecoder.h"
+#include "framework/app/PngDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

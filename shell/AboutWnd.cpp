@@ -1,8 +1,8 @@
 #include "shell/AboutWnd.h"
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ImplicitWindows.h"
-#include "framework/SetProperties.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/ui/SetProperties.h"
 #include "shell/PictureLoaders.h"
 #include "shell/ProgramClass.h"
 #include "shell/ShellRecords.h"

@@ -4,10 +4,10 @@
 // any key hides it and shows the main window. It has no close box, so its one
 // instance lives, shown or hidden, until the process ends.
 
-#include "framework/Accessors.h"
-#include "framework/Canvas.h"
-#include "framework/Label.h"
-#include "framework/Window.h"
+#include "framework/ui/Accessors.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Window.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
 #include "shell/InvisibleWnd.h"
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ImplicitWindows.h"
-#include "framework/Services.h"
-#include "framework/SetProperties.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/app/Services.h"
+#include "framework/ui/SetProperties.h"
 #include "framework/text/Conversions.h"
 #include "shell/AboutWnd.h"
 #include "shell/ProgramClass.h"

@@ -4,7 +4,7 @@
 // clock's count of whole seconds advances by 3, then it and this window are
 // hidden and the main window is shown. Both hidden windows live on.
 
-#include "framework/Window.h"
+#include "framework/ui/Window.h"
 
 class InvisibleWnd : public fw::Window {
 public:

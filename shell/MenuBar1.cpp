@@ -1,6 +1,6 @@
 #include "shell/MenuBar1.h"
 
-#include "framework/RoleMenuItem.h"
+#include "framework/menus/RoleMenuItem.h"
 
 #include <array>
 #include <optional>

@@ -4,9 +4,9 @@
 // they handle by Name, and every other entry is left to the framework. One
 // instance serves the application and every window that shows a menu bar.
 
-#include "framework/ClassRecord.h"
-#include "framework/MenuBar.h"
-#include "framework/StaticInstance.h"
+#include "framework/core/ClassRecord.h"
+#include "framework/menus/MenuBar.h"
+#include "framework/core/StaticInstance.h"
 
 class MenuBar1 : public fw::MenuBar {
 public:

@@ -1,7 +1,7 @@
 #include "shell/MenuBindings.h"
 
-#include "framework/Delegate.h"
-#include "framework/MethodCalls.h"
+#include "framework/core/Delegate.h"
+#include "framework/core/MethodCalls.h"
 
 void BindMenuItems(fw::Window& receiver, const fw::Ref<fw::Window>& target, std::span<const MenuBinding> bindings) {
     for (const auto& [item, method] : bindings) {

@@ -5,7 +5,7 @@
 // the receiving window keeps only the delegate's entry point, and the
 // delegate goes at once.
 
-#include "framework/Window.h"
+#include "framework/ui/Window.h"
 
 #include <span>
 #include <string_view>

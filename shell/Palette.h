@@ -1,7 +1,7 @@
 #pragma once
 // The colours of the program's windows, as their records give them.
 
-#include "framework/Property.h"
+#include "framework/core/Property.h"
 
 inline constexpr fw::Color kBlack{0x00, 0x00, 0x00};
 inline constexpr fw::Color kWhite{0xFF, 0xFF, 0xFF};

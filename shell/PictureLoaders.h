@@ -5,7 +5,7 @@
 // nil when it fails; a Resources folder that cannot be located raises
 // NilObjectException.
 
-#include "framework/Picture.h"
+#include "framework/core/Picture.h"
 
 // The banner across the top of the main window, 555 × 58, from "Title550.png".
 fw::Ref<fw::Picture> Title550();

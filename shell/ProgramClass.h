@@ -4,8 +4,8 @@
 // hidden from reflective listings, and implements its events by methods of
 // its own; the windows among them make their controls from a table too.
 
-#include "framework/ClassRecord.h"
-#include "framework/ControlCreation.h"
+#include "framework/core/ClassRecord.h"
+#include "framework/ui/ControlCreation.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 #include "shell/ResourcePicture.h"
 
-#include "framework/ApplicationBundle.h"
-#include "framework/Exceptions.h"
+#include "framework/app/ApplicationBundle.h"
+#include "framework/core/Exceptions.h"
 
 fw::Ref<fw::Picture> LoadResourcePicture(fw::Ref<fw::Picture>& pic, std::string_view fileName) {
     if (pic) return pic;

@@ -1,7 +1,7 @@
 #pragma once
 // The load that both picture accessors run on their own kept picture.
 
-#include "framework/Picture.h"
+#include "framework/core/Picture.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #include "shell/ShellRecords.h"
 
-#include "framework/RecordTable.h"
+#include "framework/records/RecordTable.h"
 #include "shell/Attribution.h"
 #include "shell/HelpText.h"
 #include "shell/Palette.h"

@@ -1,6 +1,6 @@
 #include "shell/Varnelstrophe.h"
 
-#include "framework/Runtime.h"
+#include "framework/app/Runtime.h"
 #include "shell/ProgramClass.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // The application class. Its one behaviour is its Open, which sets the
 // framework's drawing option; everything else is Application's.
 
-#include "framework/Application.h"
+#include "framework/app/Application.h"
 
 class Varnelstrophe : public fw::Application {
 public:

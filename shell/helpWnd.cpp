@@ -1,8 +1,8 @@
 #include "shell/helpWnd.h"
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ImplicitWindows.h"
-#include "framework/SetProperties.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/ui/SetProperties.h"
 #include "shell/MenuBar1.h"
 #include "shell/MenuBindings.h"
 #include "shell/ProgramClass.h"

@@ -5,9 +5,9 @@
 // into it is read or kept; closing it ends the instance, and the next Info
 // command builds a new one with the text as stored.
 
-#include "framework/Accessors.h"
-#include "framework/TextArea.h"
-#include "framework/Window.h"
+#include "framework/ui/Accessors.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/Window.h"
 #include "shell/MenuItemAccessors.h"
 
 class helpWnd : public fw::Window {

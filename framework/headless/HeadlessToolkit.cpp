@@ -1,8 +1,8 @@
 #include "framework/headless/HeadlessToolkit.h"
 
-#include "framework/ImplicitWindows.h"
-#include "framework/TextEdit.h"
-#include "framework/Window.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/ui/TextEdit.h"
+#include "framework/ui/Window.h"
 #include "framework/text/Utf8.h"
 
 namespace fw {

@@ -5,7 +5,7 @@
 // keeps a clock that tests move by hand, and types keys into text fields the
 // way a field does.
 
-#include "framework/Toolkit.h"
+#include "framework/core/Toolkit.h"
 
 #include <cstdint>
 #include <functional>

@@ -6,7 +6,7 @@
 // hidden without the focus (HideSelection), and it draws a focus ring
 // (UseFocusRing).
 
-#include "framework/TextArea.h"
+#include "framework/ui/TextArea.h"
 #include "framework/qt/TextPeers.h"
 
 #include <QPlainTextEdit>

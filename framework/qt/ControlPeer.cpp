@@ -1,6 +1,6 @@
 #include "framework/qt/ControlPeer.h"
 
-#include "framework/TextControl.h"
+#include "framework/ui/TextControl.h"
 #include "framework/qt/Conversions.h"
 
 #include <QWidget>

@@ -6,7 +6,7 @@
 // control's own position and size, and the widget follows the model. A peer class derives
 // from its Qt widget and from ControlPeer; the window's content owns it.
 
-#include "framework/RectControl.h"
+#include "framework/ui/RectControl.h"
 
 #include <QRect>
 #include <QSize>

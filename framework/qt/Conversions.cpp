@@ -1,7 +1,7 @@
 #include "framework/qt/Conversions.h"
 
-#include "framework/Picture.h"
-#include "framework/TextControl.h"
+#include "framework/core/Picture.h"
+#include "framework/ui/TextControl.h"
 
 #include <QApplication>
 #include <QWidget>

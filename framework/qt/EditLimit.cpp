@@ -1,6 +1,6 @@
 #include "framework/qt/EditLimit.h"
 
-#include "framework/TextEdit.h"
+#include "framework/ui/TextEdit.h"
 #include "framework/text/Utf8.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // middle button pastes, what is dropped on it and what the Paste of its own
 // menu inserts, the ways QLineEdit adds text past a subclass.
 
-#include "framework/TextField.h"
+#include "framework/ui/TextField.h"
 #include "framework/qt/TextPeers.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "framework/qt/MenuBarPeer.h"
 
-#include "framework/RoleMenuItem.h"
+#include "framework/menus/RoleMenuItem.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/MenuCommands.h"
 

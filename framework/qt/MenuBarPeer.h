@@ -7,7 +7,7 @@
 // AutoEnable is set, and the quit and preferences items take Qt's menu roles.
 // A chosen item goes to ChooseMenuItem (MenuCommands.h).
 
-#include "framework/MenuBar.h"
+#include "framework/menus/MenuBar.h"
 
 #include <QMenuBar>
 

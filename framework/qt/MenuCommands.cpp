@@ -1,9 +1,9 @@
 #include "framework/qt/MenuCommands.h"
 
-#include "framework/EditCommand.h"
-#include "framework/RoleMenuItem.h"
-#include "framework/Services.h"
-#include "framework/Window.h"
+#include "framework/menus/EditCommand.h"
+#include "framework/menus/RoleMenuItem.h"
+#include "framework/app/Services.h"
+#include "framework/ui/Window.h"
 #include "framework/qt/TextPeers.h"
 #include "framework/qt/Unhandled.h"
 

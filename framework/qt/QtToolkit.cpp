@@ -1,8 +1,8 @@
 #include "framework/qt/QtToolkit.h"
 
-#include "framework/ImplicitWindows.h"
-#include "framework/MenuItem.h"
-#include "framework/Window.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/menus/MenuItem.h"
+#include "framework/ui/Window.h"
 #include "framework/qt/AccessibleRoles.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"

@@ -6,7 +6,7 @@
 // yielding and the tick clock. Exceptions that escape a handler end in
 // UnhandledException (Unhandled.h), never in Qt's event loop.
 
-#include "framework/Toolkit.h"
+#include "framework/core/Toolkit.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -3,8 +3,8 @@
 // A group box is drawn beneath the controls it encloses, which are the
 // content's own children at their window coordinates.
 
-#include "framework/GroupBox.h"
-#include "framework/Label.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/Label.h"
 #include "framework/qt/ControlPeer.h"
 
 #include <QGroupBox>

@@ -16,8 +16,8 @@
 // earlier texts whole. A change past the limit by any other way is cut back
 // afterwards, which empties the undo history.
 
-#include "framework/EditCommand.h"
-#include "framework/TextEdit.h"
+#include "framework/menus/EditCommand.h"
+#include "framework/ui/TextEdit.h"
 #include "framework/qt/ControlPeer.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "framework/qt/Unhandled.h"
 
-#include "framework/Services.h"
-#include "framework/Toolkit.h"
+#include "framework/app/Services.h"
+#include "framework/core/Toolkit.h"
 
 #include <iostream>
 

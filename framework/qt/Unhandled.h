@@ -7,7 +7,7 @@
 // exception to standard error and shows it in a message box; the application
 // then goes on, and the input that raised it has no further effect.
 
-#include "framework/Exceptions.h"
+#include "framework/core/Exceptions.h"
 
 #include <exception>
 #include <functional>

@@ -7,7 +7,7 @@
 // user's close goes to the model, which decides whether the window closes,
 // and a window the user brings forward becomes the model's front window.
 
-#include "framework/Window.h"
+#include "framework/ui/Window.h"
 
 #include <QMainWindow>
 

@@ -4,9 +4,9 @@
 // whole form to compare before and after.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/Label.h"
-#include "framework/RadioButton.h"
-#include "framework/TextField.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/TextField.h"
 #include "framework/headless/HeadlessToolkit.h"
 
 #include <gtest/gtest.h>

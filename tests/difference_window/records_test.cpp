@@ -4,10 +4,10 @@
 // and the values every control of a class shares.
 
 #include "difference_window/ControlRecords.h"
-#include "framework/PropertyRecord.h"
-#include "framework/PropertyVocabulary.h"
+#include "framework/records/PropertyRecord.h"
+#include "framework/records/PropertyVocabulary.h"
 #include "shell/Attribution.h"
-#include "tests/framework/RecordExamples.h"
+#include "tests/framework/records/RecordExamples.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "FormFixture.h"
 
-#include "framework/Introspection.h"
+#include "framework/core/Introspection.h"
 #include "shell/MenuBar1.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // user would.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ImplicitWindows.h"
+#include "framework/ui/ImplicitWindows.h"
 #include "framework/headless/HeadlessToolkit.h"
 #include "shell/AboutWnd.h"
 #include "shell/InvisibleWnd.h"

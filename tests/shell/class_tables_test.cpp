@@ -8,7 +8,7 @@
 #include "shell/Varnelstrophe.h"
 #include "shell/helpWnd.h"
 
-#include "framework/Introspection.h"
+#include "framework/core/Introspection.h"
 
 #include <gtest/gtest.h>
 

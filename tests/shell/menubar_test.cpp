@@ -3,8 +3,8 @@
 
 #include "shell/MenuBar1.h"
 
-#include "framework/Introspection.h"
-#include "framework/RoleMenuItem.h"
+#include "framework/core/Introspection.h"
+#include "framework/menus/RoleMenuItem.h"
 #include "framework/headless/HeadlessToolkit.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "shell/PictureLoaders.h"
 
-#include "framework/ApplicationBundle.h"
-#include "framework/Exceptions.h"
+#include "framework/app/ApplicationBundle.h"
+#include "framework/core/Exceptions.h"
 #include "shell/ResourcePicture.h"
 #include "tests/support/PngBytes.h"
 #include "tests/support/ScopedExecutable.h"

@@ -6,7 +6,7 @@
 
 #include "shell/Attribution.h"
 #include "shell/HelpText.h"
-#include "tests/framework/RecordExamples.h"
+#include "tests/framework/records/RecordExamples.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include "ShellFixture.h"
 
-#include "framework/Runtime.h"
-#include "framework/Services.h"
-#include "framework/StartupLog.h"
+#include "framework/app/Runtime.h"
+#include "framework/app/Services.h"
+#include "framework/app/StartupLog.h"
 #include "shell/Startup.h"
 #include "shell/Varnelstrophe.h"
 

@@ -5,10 +5,10 @@
 
 #include "ShellFixture.h"
 
-#include "framework/BevelButton.h"
-#include "framework/Canvas.h"
-#include "framework/Delegate.h"
-#include "framework/Label.h"
+#include "framework/ui/BevelButton.h"
+#include "framework/ui/Canvas.h"
+#include "framework/core/Delegate.h"
+#include "framework/ui/Label.h"
 #include "shell/ProgramClass.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // Makes the framework believe the running executable is the given item for
 // the life of this object, and lets it find the real one again afterwards.
 
-#include "framework/ApplicationBundle.h"
+#include "framework/app/ApplicationBundle.h"
 
 #include <filesystem>
 #include <memory>

@@ -4,8 +4,8 @@
 // runs the event loop for that long, while a screenshot of the whole screen
 // is taken.
 
-#include "framework/Services.h"
-#include "framework/Window.h"
+#include "framework/app/Services.h"
+#include "framework/ui/Window.h"
 #include "framework/qt/QtToolkit.h"
 
 #include <QApplication>

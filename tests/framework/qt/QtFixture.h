@@ -6,8 +6,8 @@
 #include "ActivateWindow.h"
 #include "SampleForm.h"
 
-#include "framework/Delegate.h"
-#include "framework/Services.h"
+#include "framework/core/Delegate.h"
+#include "framework/app/Services.h"
 #include "framework/qt/QtToolkit.h"
 #include "framework/qt/Unhandled.h"
 

@@ -3,15 +3,15 @@
 // way the application's main window is, for the Qt toolkit's tests and for
 // the demo that screenshots it.
 
-#include "framework/BevelButton.h"
-#include "framework/Canvas.h"
-#include "framework/GroupBox.h"
-#include "framework/Label.h"
-#include "framework/Line.h"
-#include "framework/RadioButton.h"
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
-#include "tests/framework/TestWindow.h"
+#include "framework/ui/BevelButton.h"
+#include "framework/ui/Canvas.h"
+#include "framework/ui/GroupBox.h"
+#include "framework/ui/Label.h"
+#include "framework/ui/Line.h"
+#include "framework/ui/RadioButton.h"
+#include "framework/ui/TextArea.h"
+#include "framework/ui/TextField.h"
+#include "tests/framework/ui/TestWindow.h"
 
 #include <cstdint>
 #include <vector>

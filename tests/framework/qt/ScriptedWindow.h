@@ -2,9 +2,9 @@
 // A test window whose CreateControls and Close run what the test gives it,
 // for windows that must have their controls or menu bar before their peer.
 
-#include "tests/framework/TestWindow.h"
+#include "tests/framework/ui/TestWindow.h"
 
-#include "framework/ClassRecord.h"
+#include "framework/core/ClassRecord.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "framework/TextField.h"
+#include "framework/ui/TextField.h"
 #include "framework/qt/EditLimit.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 
 #include "QtFixture.h"
 
-#include "framework/MenuBar.h"
+#include "framework/menus/MenuBar.h"
 #include "shell/MenuBar1.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include "QtFixture.h"
 
-#include "framework/Services.h"
+#include "framework/app/Services.h"
 
 #include <QElapsedTimer>
 #include <QThread>

@@ -1,7 +1,7 @@
 #include "QtFixture.h"
 #include "ScriptedWindow.h"
 
-#include "framework/MenuBar.h"
+#include "framework/menus/MenuBar.h"
 #include "framework/qt/Conversions.h"
 
 #include <QLineEdit>

@@ -3,11 +3,11 @@
 // splash waits and the event loop runs.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ImplicitWindows.h"
-#include "framework/MenuItem.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/menus/MenuItem.h"
 #include "framework/qt/MenuCommands.h"
 #include "framework/qt/QtToolkit.h"
-#include "framework/Services.h"
+#include "framework/app/Services.h"
 #include "framework/qt/Unhandled.h"
 #include "shell/AboutWnd.h"
 #include "shell/MenuBar1.h"

@@ -1,0 +1,119 @@
+#include "framework/app/PngDecoder.h"
+
+#include <png.h>
+
+#include <cstring>
+#include <vector>
+
+namespace fw {
+
+namespace {
+
+// libpng reports errors by longjmp to the setjmp of the function that made the
+// failing call. Only ReadHeader and ReadPixels call setjmp, and each keeps
+// nothing but plain C data in its frame, so the jump skips no destructor; all
+// C++ objects live in DecodePng, which never calls setjmp itself.
+
+struct Source {
+    const std::uint8_t* data;
+    std::size_t size;
+    std::size_t offset;
+};
+
+struct Header {
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+void ReadFromSource(png_structp png, png_bytep out, std::size_t length) {
+    auto* source = static_cast<Source*>(png_get_io_ptr(png));
+    if (length > source->size - source->offset) png_error(png, "truncated");
+    std::memcpy(out, source->data + source->offset, length);
+    source->offset += length;
+}
+
+// Jumps straight back instead of returning, which would make libpng print the
+// message before jumping.
+void OnError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+void OnWarning(png_structp, png_const_charp) {}
+
+// Reads the header and sets up the conversion of every colour type and bit
+// depth to 8-bit RGBA. Returns false for an input libpng refuses or a picture
+// larger than the limits.
+bool ReadHeader(png_structp png, png_infop info, Header* header) {
+    if (setjmp(png_jmpbuf(png))) return false;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+    // A mutated chunk almost never keeps a right checksum, and libpng would
+    // refuse it before any limit below is reached: the fuzzer takes every
+    // chunk, and the compressed pixel data, as it is, so that it reaches them.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+#ifdef PNG_IGNORE_ADLER32
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
+#endif
+    png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_read_info(png, info);
+    header->width = png_get_image_width(png, info);
+    header->height = png_get_image_height(png, info);
+    if (std::uint64_t{header->width} * header->height > kMaxPngPixels) return false;
+
+    png_set_expand(png);  // palette to RGB, gray below 8 bits to 8, tRNS to alpha
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    return png_get_rowbytes(png, info) == std::size_t{header->width} * 4;
+}
+
+bool ReadPixels(png_structp png, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_image(png, rows);
+    return true;
+}
+
+// Owns libpng's read state for one decode, on every way out.
+class ReadState {
+public:
+    ReadState() {
+        m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnError, OnWarning);
+        if (m_png) m_info = png_create_info_struct(m_png);
+    }
+    ReadState(const ReadState&) = delete;
+    ReadState& operator=(const ReadState&) = delete;
+    ~ReadState() { png_destroy_read_struct(&m_png, m_info ? &m_info : nullptr, nullptr); }
+
+    png_structp Png() const { return m_png; }
+    png_infop Info() const { return m_info; }
+
+private:
+    png_structp m_png = nullptr;
+    png_infop m_info = nullptr;
+};
+
+}  // namespace
+
+Ref<Picture> DecodePng(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kSignatureBytes = 8;
+    if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) return nullptr;
+
+    ReadState state;
+    if (!state.Png() || !state.Info()) return nullptr;
+    Source source{bytes.data(), bytes.size(), 0};
+    png_set_read_fn(state.Png(), &source, ReadFromSource);
+
+    Header header{};
+    if (!ReadHeader(state.Png(), state.Info(), &header)) return nullptr;
+
+    const std::size_t stride = std::size_t{header.width} * 4;
+    std::vector<std::uint8_t> rgba(stride * header.height);
+    std::vector<png_bytep> rows(header.height);
+    for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = rgba.data() + y * stride;
+    if (!ReadPixels(state.Png(), rows.data())) return nullptr;
+
+    return std::make_shared<Picture>(static_cast<std::int32_t>(header.width), static_cast<std::int32_t>(header.height),
+                                     std::move(rgba));
+}
+
+}  // namespace fw

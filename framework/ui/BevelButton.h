@@ -1,0 +1,40 @@
+#pragma once
+// A push button that acts when the mouse button goes down on it.
+
+#include "framework/ui/TextControl.h"
+
+namespace fw {
+
+class BevelButton final : public TextControl {
+public:
+    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
+    static void ctblinit_();
+
+    Property<std::string> Caption{*this, "Caption"};
+    Property<std::int32_t> CaptionAlign{*this, "CaptionAlign"};
+    Property<std::int32_t> CaptionPlacement{*this, "CaptionPlacement"};
+    Property<std::int32_t> CaptionDelta{*this, "CaptionDelta"};
+    Property<std::int32_t> IconAlign{*this, "IconAlign"};
+    Property<std::int32_t> IconDX{*this, "IconDX"};
+    Property<std::int32_t> IconDY{*this, "IconDY"};
+    Property<std::int32_t> Bevel{*this, "Bevel"};
+    Property<std::int32_t> HasMenu{*this, "HasMenu"};
+    Property<bool> HasBackColor{*this, "HasBackColor"};
+    Property<Color> BackColor{*this, "BackColor"};
+    Property<Color> TextColor{*this, "TextColor"};
+    Property<bool> Value{*this, "Value"};
+    Property<std::int32_t> MenuValue{*this, "MenuValue"};
+    Property<std::int32_t> ButtonType{*this, "ButtonType"};
+    Property<bool> AcceptFocus{*this, "AcceptFocus"};
+
+    bool TakesFocus() const override { return AcceptFocus(); }
+
+    // The user pressed the mouse button on the button: raises MouseDown with the
+    // position, only while the button takes input. Returns the handler's result.
+    bool UserMouseDown(std::int32_t x, std::int32_t y);
+
+private:
+    inline static ClassRecord* ctbl_ = nullptr;
+};
+
+}  // namespace fw

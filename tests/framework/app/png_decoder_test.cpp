@@ -1,0 +1,131 @@
+#include "framework/app/PngDecoder.h"
+
+#include "tests/support/PngBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+using test_support::Bytes;
+using test_support::EncodePng;
+using test_support::PngLayout;
+using enum test_support::PngColor;
+using test_support::kAdam7;
+
+namespace {
+
+// The first chunk follows the eight-byte signature; the width and height are
+// the first two fields of its data.
+constexpr std::size_t kIhdr = 8;
+constexpr std::size_t kWidthField = 0;
+constexpr std::size_t kHeightField = 4;
+
+struct DecodeCase {
+    std::string name;
+    PngLayout layout;
+    Bytes rgba;
+};
+
+// GoogleTest would otherwise print the case's bytes, padding included.
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
+
+class DecodesToRgba : public testing::TestWithParam<DecodeCase> {};
+
+TEST_P(DecodesToRgba, WithEveryChannelWidenedOrNarrowedToEightBits) {
+    const DecodeCase& c = GetParam();
+    const auto picture = fw::DecodePng(EncodePng(c.layout));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), static_cast<std::int32_t>(c.layout.width));
+    EXPECT_EQ(picture->Height(), static_cast<std::int32_t>(c.layout.height));
+    EXPECT_EQ(picture->Rgba(), c.rgba);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ColourTypes, DecodesToRgba,
+    testing::Values(
+        DecodeCase{"Rgba8",
+                   {2, 2, kRgba, 8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16}},
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+        DecodeCase{"RgbGetsOpaqueAlpha", {2, 1, kRgb, 8, {0, 10, 20, 30, 40, 50, 60}}, {10, 20, 30, 255, 40, 50, 60, 255}},
+        DecodeCase{"OneBitGray",
+                   {3, 1, kGray, 1, {0, 0b1010'0000}},
+                   {255, 255, 255, 255, 0, 0, 0, 255, 255, 255, 255, 255}},
+        DecodeCase{"GrayAlpha", {1, 1, kGrayAlpha, 8, {0, 77, 128}}, {77, 77, 77, 128}},
+        DecodeCase{"PaletteWithTransparency",
+                   {2, 1, kPalette, 2, {0, 0b0010'0000}, {{"PLTE", {1, 2, 3, 4, 5, 6, 7, 8, 9}}, {"tRNS", {0}}}},
+                   {1, 2, 3, 0, 7, 8, 9, 255}},
+        DecodeCase{"SixteenBitKeepsTheHighBytes",
+                   {1, 1, kRgba, 16, {0, 0x12, 0x34, 0xab, 0xcd, 0xff, 0x00, 0x80, 0x7f}},
+                   {0x12, 0xab, 0xff, 0x80}},
+        // Adam7 stores a 2 × 2 image as passes 1, 6 and 7: the top-left
+        // pixel, the top-right one, then the bottom row.
+        DecodeCase{"Interlaced",
+                   {2, 2, kRgba, 8, {0, 1, 2, 3, 4, 0, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16}, {}, kAdam7},
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}}),
+    [](const testing::TestParamInfo<DecodeCase>& info) { return info.param.name; });
+
+Bytes SmallPicture() {
+    return EncodePng({2, 2, kRgba, 8, Bytes(2 * (1 + 2 * 4), 0x40)});
+}
+
+Bytes WithSize(Bytes png, std::uint32_t width, std::uint32_t height) {
+    test_support::PatchChunkField(png, kIhdr, kWidthField, width);
+    test_support::PatchChunkField(png, kIhdr, kHeightField, height);
+    return png;
+}
+
+TEST(PngDecoder, RefusesWhatIsNotAWellFormedPicture) {
+    const Bytes valid = SmallPicture();
+    Bytes badSignature = valid;
+    badSignature[1] = 'Q';
+    Bytes badHeaderCrc = valid;
+    badHeaderCrc[kIhdr + 8 + 13] ^= 0x01;
+
+    const std::vector<std::pair<std::string, Bytes>> cases{
+        {"empty", {}},
+        {"signature only", Bytes(valid.begin(), valid.begin() + 8)},
+        {"bad signature", badSignature},
+        {"bad header CRC", badHeaderCrc},
+        {"zero width", WithSize(valid, 0, 2)},
+        {"bad bit depth", EncodePng({1, 1, kRgba, 3, {0, 1, 2, 3, 4}})},
+        {"bad filter type", EncodePng({1, 1, kRgba, 8, {9, 1, 2, 3, 4}})},
+        {"too few rows", EncodePng({1, 2, kRgba, 8, {0, 1, 2, 3, 4}})},
+        {"palette index without a palette", EncodePng({1, 1, kPalette, 8, {0, 0}})},
+    };
+    for (const auto& [name, bytes] : cases) EXPECT_FALSE(fw::DecodePng(bytes)) << name;
+}
+
+TEST(PngDecoder, AcceptsSixteenThousandPixelsOnASideAndNoMore) {
+    const Bytes wide = EncodePng({fw::kMaxPngSide, 1, kRgba, 8, Bytes(1 + 4 * fw::kMaxPngSide, 0)});
+    const auto picture = fw::DecodePng(wide);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Width(), 16384);
+
+    EXPECT_FALSE(fw::DecodePng(WithSize(SmallPicture(), fw::kMaxPngSide + 1, 1)));
+    EXPECT_FALSE(fw::DecodePng(WithSize(SmallPicture(), 1, fw::kMaxPngSide + 1)));
+    // Within the limit on each side but a gigabyte in all: refused from the
+    // header, before any pixel memory is reserved.
+    EXPECT_FALSE(fw::DecodePng(WithSize(SmallPicture(), fw::kMaxPngSide, fw::kMaxPngSide)));
+}
+
+TEST(PngDecoder, EveryCutBeforeTheEndOfThePixelDataGivesNil) {
+    const Bytes png = SmallPicture();
+    const std::size_t iend = png.size() - 12;
+    for (std::size_t size = 0; size < iend; ++size) {
+        EXPECT_FALSE(fw::DecodePng(std::span(png).first(size))) << "cut at " << size;
+    }
+}
+
+TEST(PngDecoder, AFlippedByteAnywhereGivesNilOrAWholePicture) {
+    const Bytes png = SmallPicture();
+    for (std::size_t at = 0; at < png.size(); ++at) {
+        Bytes damaged = png;
+        damaged[at] ^= 0xff;
+        if (const auto picture = fw::DecodePng(damaged)) {
+            EXPECT_EQ(picture->Rgba().size(), std::size_t(picture->Width()) * picture->Height() * 4) << "byte " << at;
+        }
+    }
+}
+
+}  // namespace

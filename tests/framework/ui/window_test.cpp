@@ -1,0 +1,89 @@
+#include "tests/framework/ui/TestWindow.h"
+
+#include "framework/ui/BevelButton.h"
+#include "framework/ui/Label.h"
+#include "framework/app/Services.h"
+#include "framework/ui/TextField.h"
+
+using fw::Ref;
+
+using WindowTest = FrameworkTest;
+
+TEST_F(WindowTest, NewWindowGetsLayoutAndCreateControlsBeforeItsOtherEvents) {
+    auto window = NewTestWindow();
+    EXPECT_EQ(window->events, (std::vector<std::string>{"Layout", "CreateControls", "AddMenuHandlers", "Open"}));
+    EXPECT_EQ(fw::WindowList().back(), window);
+}
+
+TEST_F(WindowTest, AnEventTheClassDoesNotImplementRunsNothingAndYieldsFalse) {
+    auto plain = std::dynamic_pointer_cast<fw::Window>(fw::RuntimeNewObject(fw::Window::Lookup_()));
+    plain->Constructor();
+    EXPECT_FALSE(plain->UserMouseDown(1, 2));
+    EXPECT_FALSE(plain->UserKeyDown("a"));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(fw::RaiseEvent(*plain, "EnableMenuItems")));
+}
+
+TEST_F(WindowTest, ControlByNameFindsExactlyWhatWasRegistered) {
+    auto window = NewTestWindow();
+    auto field = window->Add<fw::TextField>("BCHIfld");
+    EXPECT_EQ(window->ControlByName_("BCHIfld"), field);
+    EXPECT_EQ(window->ControlByName_("bchifld"), nullptr);
+    EXPECT_EQ(window->ControlByName_("BCHIfld "), nullptr);
+    EXPECT_EQ(window->ControlByName_(""), nullptr);
+    EXPECT_THROW(window->Add<fw::Label>("BCHIfld"), fw::RuntimeException);
+}
+
+TEST_F(WindowTest, VerifiedCastPassesNilAndRefusesAnotherClass) {
+    auto window = NewTestWindow();
+    auto field = window->Add<fw::TextField>("f");
+    EXPECT_EQ(fw::CheckCast<fw::TextField>(nullptr, fw::TextField::Lookup_()), nullptr);
+    EXPECT_EQ(fw::CheckCast<fw::RectControl>(field, fw::RectControl::Lookup_()), field);
+    EXPECT_THROW(fw::CheckCast<fw::Label>(field, fw::Label::Lookup_()), fw::IllegalCastException);
+    EXPECT_THROW(fw::Deref(Ref<fw::Label>()), fw::NilObjectException);
+}
+
+TEST_F(WindowTest, CloseRaisesCloseAndTheWindowLeavesTheList) {
+    auto window = NewTestWindow();
+    window->events.clear();
+    EXPECT_TRUE(window->Close());
+    EXPECT_EQ(window->events, std::vector<std::string>{"Close"});
+    EXPECT_TRUE(window->IsClosed());
+    for (const auto& open : fw::WindowList()) EXPECT_NE(open, window);
+}
+
+TEST_F(WindowTest, ShowAndTheUsersActivationBringToFrontAndHideKeepsTheWindowOpen) {
+    auto first = NewTestWindow();
+    auto second = NewTestWindow();
+    first->Show();
+    EXPECT_EQ(fw::FrontWindow(), first);
+    second->UserActivated();
+    EXPECT_EQ(fw::FrontWindow(), second);
+    first->UserActivated();
+    first->Hide();
+    EXPECT_EQ(fw::FrontWindow(), second);
+    EXPECT_FALSE(first->IsClosed());
+}
+
+TEST_F(WindowTest, ServicesReachTheToolkit) {
+    fw::MsgBox("hello");
+    fw::Beep();
+    toolkit.SetTicks(180);
+    ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
+    EXPECT_EQ(toolkit.MessageBoxes()[0].text, "hello");
+    EXPECT_EQ(toolkit.Beeps(), 1);
+    EXPECT_EQ(fw::Ticks(), 180);
+    EXPECT_EQ(fw::EndOfLine(), "\n");
+    fw::Quit(0);
+    fw::Quit(0);
+    EXPECT_TRUE(toolkit.QuitRequested());
+    EXPECT_EQ(toolkit.ExitCode(), 0);
+}
+
+TEST_F(WindowTest, ACloseAskedForFromTheWindowsOwnCloseHandlerRaisesCloseOnce) {
+    auto window = NewTestWindow();
+    window->events.clear();
+    window->onClose = [&] { window->Close(); };
+    EXPECT_TRUE(window->Close());
+    EXPECT_EQ(window->events, std::vector<std::string>{"Close"});
+    EXPECT_TRUE(window->IsClosed());
+}
