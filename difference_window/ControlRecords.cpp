@@ -97,13 +97,13 @@ struct ClassShare {
 };
 
 const ClassShare kClassShares[] = {
-    {&fw::BevelButton::Lookup_, RecordKind::BevelButton, kButtonShared},
-    {&fw::Canvas::Lookup_, RecordKind::Canvas, kCanvasShared},
-    {&fw::Label::Lookup_, RecordKind::Label, kLabelShared},
-    {&fw::GroupBox::Lookup_, RecordKind::GroupBox, kGroupBoxShared},
-    {&fw::RadioButton::Lookup_, RecordKind::RadioButton, kRadioShared},
-    {&fw::TextField::Lookup_, RecordKind::TextField, kFieldShared},
-    {&fw::Line::Lookup_, RecordKind::Line, kLineShared},
+    {&fw::BevelButton::Lookup_2, RecordKind::BevelButton, kButtonShared},
+    {&fw::Canvas::Lookup_2, RecordKind::Canvas, kCanvasShared},
+    {&fw::Label::Lookup_2, RecordKind::Label, kLabelShared},
+    {&fw::GroupBox::Lookup_2, RecordKind::GroupBox, kGroupBoxShared},
+    {&fw::RadioButton::Lookup_2, RecordKind::RadioButton, kRadioShared},
+    {&fw::TextField::Lookup_2, RecordKind::TextField, kFieldShared},
+    {&fw::Line::Lookup_2, RecordKind::Line, kLineShared},
 };
 
 // A control: its place, the text size code sets before its record, and the

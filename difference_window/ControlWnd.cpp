@@ -118,11 +118,11 @@ std::span<const Control> ControlsFrom(std::size_t first, std::size_t count) {
 
 }  // namespace
 
-void ControlWnd::ctblinit_() {
-    if (ctbl_) return;
-    const fw::ClassRecord& parent = fw::Window::Lookup_();
+void ControlWnd::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_2();
     fw::ClassRecord& record =
-        fw::RuntimeNewClass(ctbl_, "ControlWnd.ControlWnd", &parent, &fw::MakeInstance<ControlWnd>);
+        fw::RuntimeNewClass(ctbl_2, "ControlWnd.ControlWnd", &parent, &fw::MakeInstance<ControlWnd>);
     AddOwnMethods(record, kBuildingMethods);
     for (const difference_window::ControlInfo& control : difference_window::kControls) {
         AddControlAccessor(record, control.name, control.classRecord);
@@ -187,5 +187,5 @@ void ControlWnd::Apply(std::span<const difference_window::Step> steps) {
 }
 
 void ControlWnd::AddMenuHandlers(fw::Ref<fw::Window> window) {
-    BindMenuItems(*this, fw::CheckCast<ControlWnd>(window, Lookup_()), kMenuBindings);
+    BindMenuItems(*this, fw::CheckCast<ControlWnd>(window, Lookup_2()), kMenuBindings);
 }

@@ -17,9 +17,7 @@
 #include <string>
 
 class ControlWnd : public fw::Window {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     // The one live main window, created and constructed on first use.
     static fw::Ref<ControlWnd> Instance();
@@ -69,7 +67,6 @@ public:
     bool AboutItem_Action_();
 
 private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 
     // A control through its accessor, as T; nil raises NilObjectException.
     template <class T>

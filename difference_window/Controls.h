@@ -31,7 +31,7 @@ struct ControlInfo {
 };
 
 inline constexpr std::array kControls{
-#define VARNEL_CONTROL(name, type) ControlInfo{#name, &fw::type::Lookup_, std::string_view(#type) == "TextField"},
+#define VARNEL_CONTROL(name, type) ControlInfo{#name, &fw::type::Lookup_2, std::string_view(#type) == "TextField"},
 #include "difference_window/ControlList.def"
 #undef VARNEL_CONTROL
 };

@@ -34,7 +34,7 @@ std::vector<std::optional<fw::PropertyValue>> StateOf(const fw::Window& window) 
 
 template <class T>
 fw::Ref<fw::RectControl> Add(fw::Window& window, const char* name) {
-    auto control = window.New_(T::Lookup_());
+    auto control = window.New_2(T::Lookup_2());
     window.AddControl_(name, control);
     control->Name.Set(name);
     return control;

@@ -31,8 +31,8 @@ constexpr EventImplementation kEvents[] = {
 // The two controls, in creation order. With no handler of their own, a
 // click on either reaches the window's own MouseDown.
 const ShellControl kControls[] = {
-    {"StaticText2", &fw::Label::Lookup_, std::nullopt, 10.0f, nullptr, &shell::StaticText2Record},
-    {"Canvas1", &fw::Canvas::Lookup_, std::nullopt, std::nullopt, &ChiSquare250, &shell::Canvas1Record},
+    {"StaticText2", &fw::Label::Lookup_2, std::nullopt, 10.0f, nullptr, &shell::StaticText2Record},
+    {"Canvas1", &fw::Canvas::Lookup_2, std::nullopt, std::nullopt, &ChiSquare250, &shell::Canvas1Record},
 };
 
 void Dismiss() {
@@ -42,10 +42,10 @@ void Dismiss() {
 
 }  // namespace
 
-void AboutWnd::ctblinit_() {
-    if (ctbl_) return;
-    const fw::ClassRecord& parent = fw::Window::Lookup_();
-    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "AboutWnd.AboutWnd", &parent, &fw::MakeInstance<AboutWnd>);
+void AboutWnd::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_2();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "AboutWnd.AboutWnd", &parent, &fw::MakeInstance<AboutWnd>);
     AddOwnMethods(record, kLeadingMethods);
     AddControlAccessors(record, kControls);
     AddOwnMethods(record, kEventMethods);

@@ -13,9 +13,7 @@
 #include <string>
 
 class AboutWnd : public fw::Window {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     // The one live About window, created and constructed on first use.
     static fw::Ref<AboutWnd> Instance();
@@ -30,7 +28,4 @@ public:
     // Both hide the window and show the main window, and claim nothing.
     bool Event_MouseDown(std::int32_t x, std::int32_t y);
     bool Event_KeyDown(std::string key);
-
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };

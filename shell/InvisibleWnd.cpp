@@ -32,11 +32,11 @@ std::int32_t WholeSeconds() {
 
 }  // namespace
 
-void InvisibleWnd::ctblinit_() {
-    if (ctbl_) return;
-    const fw::ClassRecord& parent = fw::Window::Lookup_();
+void InvisibleWnd::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_2();
     fw::ClassRecord& record =
-        fw::RuntimeNewClass(ctbl_, "InvisibleWnd.InvisibleWnd", &parent, &fw::MakeInstance<InvisibleWnd>);
+        fw::RuntimeNewClass(ctbl_2, "InvisibleWnd.InvisibleWnd", &parent, &fw::MakeInstance<InvisibleWnd>);
     AddOwnMethods(record, kMethods);
     ImplementEvents(record, kEvents);
     record.AddAttribute(fw::kPublicScope);

@@ -7,9 +7,7 @@
 #include "framework/ui/Window.h"
 
 class InvisibleWnd : public fw::Window {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     // The one live default window, created and constructed on first use.
     static fw::Ref<InvisibleWnd> Instance();
@@ -17,7 +15,4 @@ public:
     void Layout();
     void CreateControls();
     void Event_Open();
-
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };

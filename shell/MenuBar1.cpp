@@ -23,21 +23,21 @@ struct MenuEntry {
 constexpr std::string_view kEmpty;
 
 const std::array<MenuEntry, 15> kEntries{{
-    {"FileMenu", &fw::MenuItem::Lookup_, "", "&File", kEmpty},
-    {"FileQuit", &fw::QuitMenuItem::Lookup_, "FileMenu", "&Quit", "Cmd+Q"},
-    {"AboutItem", &fw::PrefsMenuItem::Lookup_, "FileMenu", "About Varnelstrophe", kEmpty},
-    {"EditMenu", &fw::MenuItem::Lookup_, "", "&Edit", kEmpty},
-    {"EditUndo", &fw::MenuItem::Lookup_, "EditMenu", "&Undo", "Cmd+Z"},
-    {"UntitledMenu1", &fw::MenuItem::Lookup_, "EditMenu", "-", std::nullopt},
-    {"EditCut", &fw::MenuItem::Lookup_, "EditMenu", "Cu&t", "Cmd+X"},
-    {"EditCopy", &fw::MenuItem::Lookup_, "EditMenu", "&Copy", "Cmd+C"},
-    {"EditPaste", &fw::MenuItem::Lookup_, "EditMenu", "&Paste", "Cmd+V"},
-    {"EditClear", &fw::MenuItem::Lookup_, "EditMenu", "&Delete", kEmpty},
-    {"UntitledMenu0", &fw::MenuItem::Lookup_, "EditMenu", "-", std::nullopt},
-    {"EditSelectAll", &fw::MenuItem::Lookup_, "EditMenu", "Select &All", "Cmd+A"},
-    {"InfoMenu", &fw::MenuItem::Lookup_, "", "Window", kEmpty},
-    {"ControlItem", &fw::MenuItem::Lookup_, "InfoMenu", "Control", kEmpty},
-    {"InfoItem", &fw::MenuItem::Lookup_, "InfoMenu", "Info", kEmpty},
+    {"FileMenu", &fw::MenuItem::Lookup_2, "", "&File", kEmpty},
+    {"FileQuit", &fw::QuitMenuItem::Lookup_2, "FileMenu", "&Quit", "Cmd+Q"},
+    {"AboutItem", &fw::PrefsMenuItem::Lookup_2, "FileMenu", "About Varnelstrophe", kEmpty},
+    {"EditMenu", &fw::MenuItem::Lookup_2, "", "&Edit", kEmpty},
+    {"EditUndo", &fw::MenuItem::Lookup_2, "EditMenu", "&Undo", "Cmd+Z"},
+    {"UntitledMenu1", &fw::MenuItem::Lookup_2, "EditMenu", "-", std::nullopt},
+    {"EditCut", &fw::MenuItem::Lookup_2, "EditMenu", "Cu&t", "Cmd+X"},
+    {"EditCopy", &fw::MenuItem::Lookup_2, "EditMenu", "&Copy", "Cmd+C"},
+    {"EditPaste", &fw::MenuItem::Lookup_2, "EditMenu", "&Paste", "Cmd+V"},
+    {"EditClear", &fw::MenuItem::Lookup_2, "EditMenu", "&Delete", kEmpty},
+    {"UntitledMenu0", &fw::MenuItem::Lookup_2, "EditMenu", "-", std::nullopt},
+    {"EditSelectAll", &fw::MenuItem::Lookup_2, "EditMenu", "Select &All", "Cmd+A"},
+    {"InfoMenu", &fw::MenuItem::Lookup_2, "", "Window", kEmpty},
+    {"ControlItem", &fw::MenuItem::Lookup_2, "InfoMenu", "Control", kEmpty},
+    {"InfoItem", &fw::MenuItem::Lookup_2, "InfoMenu", "Info", kEmpty},
 }};
 
 // Each builder makes one menu with its items.
@@ -57,7 +57,7 @@ constexpr std::string_view kMembers[] = {"Untitled0", "Untitled1", "Untitled2", 
 // menu, found afresh on the bar by its Name for every item.
 void BuildEntries(MenuBar1& bar, std::span<const MenuEntry> entries) {
     for (const MenuEntry& entry : entries) {
-        auto item = fw::CheckCast<fw::MenuItem>(fw::RuntimeNewObject(entry.classRecord()), fw::MenuItem::Lookup_());
+        auto item = fw::CheckCast<fw::MenuItem>(fw::RuntimeNewObject(entry.classRecord()), fw::MenuItem::Lookup_2());
         fw::CallMethod(fw::Deref(item), "Constructor");
         item->Name.Set(std::string(entry.name));
         item->AutoEnable.Set(true);
@@ -73,10 +73,10 @@ void BuildEntries(MenuBar1& bar, std::span<const MenuEntry> entries) {
 
 }  // namespace
 
-void MenuBar1::ctblinit_() {
-    if (ctbl_) return;
-    const fw::ClassRecord& parent = fw::MenuBar::Lookup_();
-    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "MenuBar1.MenuBar1", &parent, &fw::MakeInstance<MenuBar1>);
+void MenuBar1::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::MenuBar::Lookup_2();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "MenuBar1.MenuBar1", &parent, &fw::MakeInstance<MenuBar1>);
     record.OverrideMethod("Constructor", "(  )", fw::MakeMethod<&MenuBar1::Constructor>());
     record.AddMethods(kOwnMethods);
     for (std::string_view member : kMembers) record.AddMember(member, {{"__Scope", "Public"}});
@@ -84,13 +84,13 @@ void MenuBar1::ctblinit_() {
 }
 
 fw::Ref<MenuBar1> MenuBar1::Instance() {
-    if (!_implicitInstance.Get()) {
-        const fw::ClassRecord& record = Lookup_();
+    if (!implicitInstance_.Get()) {
+        const fw::ClassRecord& record = Lookup_2();
         auto bar = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(record), record);
         fw::CallMethod(fw::Deref(bar), "Constructor");
-        _implicitInstance.Store(std::move(bar));
+        implicitInstance_.Store(std::move(bar));
     }
-    return _implicitInstance.Get();
+    return implicitInstance_.Get();
 }
 
 void MenuBar1::Constructor() {

@@ -9,19 +9,15 @@
 #include "framework/core/StaticInstance.h"
 
 class MenuBar1 : public fw::MenuBar {
-public:
-    // The item lookup by name, which the class lookup below would hide.
-    using fw::MenuItem::Lookup_;
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     // The one instance, built on the first call. It is stored only once its
     // constructor has returned, so a construction that fails stores nothing
     // and the next call builds the bar afresh.
     static fw::Ref<MenuBar1> Instance();
 
-    // The instance; MenuBar1::_implicitInstance.Exit_() releases it at shut-down.
-    inline static fw::StaticInstance<MenuBar1> _implicitInstance;
+    // The instance; MenuBar1::implicitInstance_.Exit_2() releases it at shut-down.
+    inline static fw::StaticInstance<MenuBar1> implicitInstance_;
 
     // Builds the three menus, calling the builders through the object's method
     // table; the default MenuItem constructor is not run on the bar.
@@ -30,7 +26,4 @@ public:
     void Untitled0();
     void Untitled1();
     void Untitled2();
-
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };

@@ -8,7 +8,7 @@ struct MenuItemRow {
 };
 
 constexpr MenuItemRow kMenuItems[] = {
-#define VARNEL_MENU_ITEM(name, type) {#name, &fw::type::Lookup_},
+#define VARNEL_MENU_ITEM(name, type) {#name, &fw::type::Lookup_2},
 #include "shell/MenuItemList.def"
 #undef VARNEL_MENU_ITEM
 };

@@ -42,12 +42,12 @@ void PercentInitialize() {
     // class first.
     RunSteps({
         {"BuildFrameworkClasses", &fw::BuildFrameworkClasses},
-        {"Varnelstrophe::ctblinit_", &Varnelstrophe::ctblinit_},
-        {"ControlWnd::ctblinit_", &ControlWnd::ctblinit_},
-        {"MenuBar1::ctblinit_", &MenuBar1::ctblinit_},
-        {"InvisibleWnd::ctblinit_", &InvisibleWnd::ctblinit_},
-        {"helpWnd::ctblinit_", &helpWnd::ctblinit_},
-        {"AboutWnd::ctblinit_", &AboutWnd::ctblinit_},
+        {"Varnelstrophe::ctblinit_2", &Varnelstrophe::ctblinit_2},
+        {"ControlWnd::ctblinit_2", &ControlWnd::ctblinit_2},
+        {"MenuBar1::ctblinit_2", &MenuBar1::ctblinit_2},
+        {"InvisibleWnd::ctblinit_2", &InvisibleWnd::ctblinit_2},
+        {"helpWnd::ctblinit_2", &helpWnd::ctblinit_2},
+        {"AboutWnd::ctblinit_2", &AboutWnd::ctblinit_2},
     });
 }
 
@@ -79,7 +79,7 @@ void InitFileTypes_() { fw::StartupLog::Record("InitFileTypes_"); }
 
 void NewAppInstance_() {
     fw::StartupLog::Record("NewAppInstance_");
-    const fw::ClassRecord& record = Varnelstrophe::Lookup_();
+    const fw::ClassRecord& record = Varnelstrophe::Lookup_2();
     fw::Ref<Varnelstrophe> app = fw::CheckCast<Varnelstrophe>(fw::RuntimeNewObject(record), record);
     fw::Call(fw::Deref(app), "Constructor");
     // The first reference to the bar, which builds it whole.
@@ -109,6 +109,6 @@ void PercentFinalize() {
     RunSteps({
         {"ReleaseAllWindows", &fw::ReleaseAllWindows},
         {"ReleaseImplicitWindows", &fw::ReleaseImplicitWindows},
-        {"MenuBar1::_implicitInstance.Exit_", [] { MenuBar1::_implicitInstance.Exit_(); }},
+        {"MenuBar1::implicitInstance_.Exit_2", [] { MenuBar1::implicitInstance_.Exit_2(); }},
     });
 }

@@ -18,14 +18,14 @@ constexpr EventImplementation kEvents[] = {
 
 // Registered under its bare name, and without a class attribute, unlike the
 // windows and the menu bar.
-void Varnelstrophe::ctblinit_() {
-    if (ctbl_) return;
-    const fw::ClassRecord& parent = fw::Application::Lookup_();
-    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "Varnelstrophe", &parent, &fw::MakeInstance<Varnelstrophe>);
+void Varnelstrophe::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::Application::Lookup_2();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "Varnelstrophe", &parent, &fw::MakeInstance<Varnelstrophe>);
     AddOwnMethods(record, kMethods);
     ImplementEvents(record, kEvents);
 }
 
 void Varnelstrophe::Event_Open() { fw::Deref(App()).UseGDIPlus.Set(true); }
 
-fw::Ref<Varnelstrophe> App() { return fw::CheckCast<Varnelstrophe>(fw::GetAppObject_(), Varnelstrophe::Lookup_()); }
+fw::Ref<Varnelstrophe> App() { return fw::CheckCast<Varnelstrophe>(fw::GetAppObject_(), Varnelstrophe::Lookup_2()); }

@@ -5,15 +5,10 @@
 #include "framework/app/Application.h"
 
 class Varnelstrophe : public fw::Application {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     void Event_Open();
     void Constructor() {}
-
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };
 
 // The registered application object as a Varnelstrophe (verified cast); nil

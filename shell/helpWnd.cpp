@@ -29,7 +29,7 @@ constexpr EventImplementation kEvents[] = {
 };
 
 const ShellControl kControls[] = {
-    {"EditField1", &fw::TextArea::Lookup_, 1.0, 12.0f, nullptr, &shell::EditField1Record},
+    {"EditField1", &fw::TextArea::Lookup_2, 1.0, 12.0f, nullptr, &shell::EditField1Record},
 };
 
 constexpr MenuBinding kMenuBindings[] = {
@@ -38,10 +38,10 @@ constexpr MenuBinding kMenuBindings[] = {
 
 }  // namespace
 
-void helpWnd::ctblinit_() {
-    if (ctbl_) return;
-    const fw::ClassRecord& parent = fw::Window::Lookup_();
-    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "helpWnd.helpWnd", &parent, &fw::MakeInstance<helpWnd>);
+void helpWnd::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_2();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "helpWnd.helpWnd", &parent, &fw::MakeInstance<helpWnd>);
     AddOwnMethods(record, kLeadingMethods);
     AddControlAccessors(record, kControls);
     AddMenuItemAccessors(record);
@@ -62,7 +62,7 @@ void helpWnd::CreateControls() { fw::Call(*this, "_CreateControls0"); }
 void helpWnd::CreateControls0_() { CreateShellControls(*this, kControls); }
 
 void helpWnd::AddMenuHandlers(fw::Ref<fw::Window> window) {
-    BindMenuItems(*this, fw::CheckCast<helpWnd>(window, Lookup_()), kMenuBindings);
+    BindMenuItems(*this, fw::CheckCast<helpWnd>(window, Lookup_2()), kMenuBindings);
 }
 
 bool helpWnd::ControlItem_Action_() {

@@ -11,9 +11,7 @@
 #include "shell/MenuItemAccessors.h"
 
 class helpWnd : public fw::Window {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     // The one live Info window, created and constructed on first use.
     static fw::Ref<helpWnd> Instance();
@@ -31,7 +29,4 @@ public:
     void AddMenuHandlers(fw::Ref<fw::Window> window);
     // Shows the main window; True: handled.
     bool ControlItem_Action_();
-
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };

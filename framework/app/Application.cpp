@@ -40,9 +40,9 @@ constexpr const char* kEvents[] = {
 
 }  // namespace
 
-void Application::ctblinit_() {
-    if (ctbl_) return;
-    ClassRecord& record = RuntimeNewClass(ctbl_, "Application", nullptr, &MakeInstance<Application>);
+void Application::ctblinit_2() {
+    if (ctbl_2) return;
+    ClassRecord& record = RuntimeNewClass(ctbl_2, "Application", nullptr, &MakeInstance<Application>);
     record.AddMethods(kMethods, true);
     for (const char* event : kEvents) record.DeclareEvent(event);
     record.DeclarePropertiesOf<Application>();

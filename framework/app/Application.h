@@ -12,9 +12,7 @@ namespace fw {
 class MenuBar;
 
 class Application : public Object, public PropertyOwner {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<Ref<fw::MenuBar>> MenuBar{*this, "MenuBar"};
     Property<bool> UseGDIPlus{*this, "UseGDIPlus"};
@@ -23,9 +21,6 @@ public:
     void DoEvents();
 
     void PropertyChanged(std::string_view name) override;
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

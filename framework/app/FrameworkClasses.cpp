@@ -16,12 +16,12 @@
 namespace fw {
 
 void BuildFrameworkClasses() {
-    for (void (*builder)() : {&Application::ctblinit_, &Window::ctblinit_, &RectControl::ctblinit_,
-                              &TextControl::ctblinit_, &TextEdit::ctblinit_, &BevelButton::ctblinit_,
-                              &Canvas::ctblinit_, &GroupBox::ctblinit_, &Label::ctblinit_, &Line::ctblinit_,
-                              &RadioButton::ctblinit_, &TextArea::ctblinit_, &TextField::ctblinit_,
-                              &MenuItem::ctblinit_, &MenuBar::ctblinit_, &QuitMenuItem::ctblinit_,
-                              &PrefsMenuItem::ctblinit_}) {
+    for (void (*builder)() : {&Application::ctblinit_2, &Window::ctblinit_2, &RectControl::ctblinit_2,
+                              &TextControl::ctblinit_2, &TextEdit::ctblinit_2, &BevelButton::ctblinit_2,
+                              &Canvas::ctblinit_2, &GroupBox::ctblinit_2, &Label::ctblinit_2, &Line::ctblinit_2,
+                              &RadioButton::ctblinit_2, &TextArea::ctblinit_2, &TextField::ctblinit_2,
+                              &MenuItem::ctblinit_2, &MenuBar::ctblinit_2, &QuitMenuItem::ctblinit_2,
+                              &PrefsMenuItem::ctblinit_2}) {
         builder();
     }
 }

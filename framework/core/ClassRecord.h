@@ -10,8 +10,8 @@
 // raised through the event records (RaiseEvent), and calls of a class's
 // methods go through the receiver's method table (CallMethod).
 //
-// Each class has a builder `ctblinit_()` and a lookup `Lookup_()`, and keeps
-// its record in a static `ctbl_` that stays nil until the builder runs. A
+// Each class has a builder `ctblinit_2()` and a lookup `Lookup_2()`, and keeps
+// its record in a static `ctbl_2` that stays nil until the builder runs. A
 // builder returns at once when the record exists; otherwise it looks up the
 // parent, creates the record with RuntimeNewClass (which publishes it in the
 // static before anything is filled in, so that a lookup made while the class
@@ -164,6 +164,20 @@ private:
     std::vector<std::string> m_properties;
     std::vector<Attribute> m_attributes;
 };
+
+// Declares the class table of a class, first in its class body: its lookup
+// Lookup_2 (the record, built by the builder on first use), its builder
+// ctblinit_2 (which the class defines) and the static ctbl_2 that holds the
+// record, nil until the builder has run. What follows it is public.
+#define VARNEL_CLASS_TABLE                                                                    \
+public:                                                                                       \
+    static const fw::ClassRecord& Lookup_2() { return fw::LookupClass(ctbl_2, &ctblinit_2); } \
+    static void ctblinit_2();                                                                 \
+                                                                                              \
+private:                                                                                      \
+    inline static fw::ClassRecord* ctbl_2 = nullptr;                                          \
+                                                                                              \
+public:
 
 // Creates the record of a class under its registered name, with the parent's
 // method table, member records, event records and property records copied

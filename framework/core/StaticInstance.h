@@ -1,6 +1,6 @@
 #pragma once
 // A module-level static holding one instance of a class (one reference):
-// nil until the instance is stored, and nil again after Exit_, the release at
+// nil until the instance is stored, and nil again after Exit_2, the release at
 // shut-down. Whether the instance exists is told by the nil test alone.
 
 #include "framework/core/Object.h"
@@ -17,7 +17,7 @@ public:
 
     // Reads the static, sets it to nil, then drops the reference read, so
     // that whatever runs while the instance goes away finds the static nil.
-    void Exit_() {
+    void Exit_2() {
         Ref<T> read = m_instance;
         m_instance = nullptr;
         read.reset();

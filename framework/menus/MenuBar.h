@@ -7,14 +7,7 @@
 namespace fw {
 
 class MenuBar : public MenuItem {
-public:
-    // The item lookup by name, which the class lookup below would hide.
-    using MenuItem::Lookup_;
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
+    VARNEL_CLASS_TABLE
 };
 
 }  // namespace fw

@@ -9,9 +9,6 @@ namespace fw {
 
 namespace {
 
-// The item lookup by name, told apart from the class lookup of the same name.
-constexpr auto kLookupByName = static_cast<Ref<MenuItem> (MenuItem::*)(std::string_view) const>(&MenuItem::Lookup_);
-
 constexpr MethodEntry kMenuItemMethods[] = {
     {"Append", "( MenuItem )", &MakeMethod<&MenuItem::Append>},
     {"Child", "( String ) as MenuItem", &MakeMethod<&MenuItem::Child>},
@@ -33,7 +30,7 @@ constexpr MethodEntry kMenuItemMethods[] = {
     {"Remove", "( MenuItem )", &DoNothing},
     {"Remove", "( String )", &DoNothing},
     {"_DisableEntirely", "(  )", &DoNothing},
-    {"_Lookup", "( String ) as MenuItem", &MakeMethod<kLookupByName>},
+    {"_Lookup", "( String ) as MenuItem", &MakeMethod<&MenuItem::Lookup_>},
     {"_Lookup", "( String, Int32 ) as MenuItem", &DoNothing},
     {"_SelfEnable", "(  )", &DoNothing},
     {"_Swap", "( MenuItem )", &DoNothing},
@@ -42,26 +39,26 @@ constexpr MethodEntry kMenuItemMethods[] = {
 
 }  // namespace
 
-void MenuItem::ctblinit_() {
-    if (ctbl_) return;
-    ClassRecord& record = RuntimeNewClass(ctbl_, "MenuItem", nullptr, &MakeInstance<MenuItem>);
+void MenuItem::ctblinit_2() {
+    if (ctbl_2) return;
+    ClassRecord& record = RuntimeNewClass(ctbl_2, "MenuItem", nullptr, &MakeInstance<MenuItem>);
     record.AddMethods(kMenuItemMethods, true);
     record.DeclarePropertiesOf<MenuItem>();
 }
 
-void MenuBar::ctblinit_() {
-    if (ctbl_) return;
-    const ClassRecord& parent = MenuItem::Lookup_();
-    ClassRecord& record = RuntimeNewClass(ctbl_, "MenuBar", &parent, &MakeInstance<MenuBar>);
+void MenuBar::ctblinit_2() {
+    if (ctbl_2) return;
+    const ClassRecord& parent = MenuItem::Lookup_2();
+    ClassRecord& record = RuntimeNewClass(ctbl_2, "MenuBar", &parent, &MakeInstance<MenuBar>);
     record.OverrideMethod("__DependencyList", "(  ) as Object", DoNothing());
     record.AddMethod("_InstallClone", "( MenuBar )", DoNothing(), true);
 }
 
 template <MenuRole R>
-void RoleMenuItem<R>::ctblinit_() {
-    if (ctbl_) return;
-    const ClassRecord& parent = MenuItem::Lookup_();
-    RuntimeNewClass(ctbl_, R == MenuRole::Quit ? "QuitMenuItem" : "PrefsMenuItem", &parent,
+void RoleMenuItem<R>::ctblinit_2() {
+    if (ctbl_2) return;
+    const ClassRecord& parent = MenuItem::Lookup_2();
+    RuntimeNewClass(ctbl_2, R == MenuRole::Quit ? "QuitMenuItem" : "PrefsMenuItem", &parent,
                     &MakeInstance<RoleMenuItem<R>>);
 }
 

@@ -17,9 +17,7 @@
 namespace fw {
 
 class MenuItem : public Object, public PropertyOwner {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::string> Name{*this, "Name"};
     // "&" marks the mnemonic; "-" makes a separator.
@@ -50,8 +48,6 @@ public:
 
 private:
     bool Holds(const MenuItem& item) const;
-
-    inline static ClassRecord* ctbl_ = nullptr;
     std::vector<Ref<MenuItem>> m_children;
 };
 

@@ -11,14 +11,7 @@ enum class MenuRole { Quit, Prefs };
 
 template <MenuRole R>
 class RoleMenuItem final : public MenuItem {
-public:
-    // The item lookup by name, which the class lookup below would hide.
-    using MenuItem::Lookup_;
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
+    VARNEL_CLASS_TABLE
 };
 
 using QuitMenuItem = RoleMenuItem<MenuRole::Quit>;

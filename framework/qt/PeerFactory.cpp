@@ -22,14 +22,14 @@ ControlPeer* Make(const Ref<RectControl>& control, QWidget& content) {
 }
 
 constexpr PeerKind kPeerKinds[] = {
-    {&BevelButton::Lookup_, &Make<ButtonPeer, BevelButton>},
-    {&Canvas::Lookup_, &Make<CanvasPeer, Canvas>},
-    {&Label::Lookup_, &Make<LabelPeer, Label>},
-    {&GroupBox::Lookup_, &Make<GroupBoxPeer, GroupBox>},
-    {&RadioButton::Lookup_, &Make<RadioPeer, RadioButton>},
-    {&TextField::Lookup_, &Make<FieldPeer, TextField>},
-    {&TextArea::Lookup_, &Make<AreaPeer, TextArea>},
-    {&Line::Lookup_, &Make<LinePeer, Line>},
+    {&BevelButton::Lookup_2, &Make<ButtonPeer, BevelButton>},
+    {&Canvas::Lookup_2, &Make<CanvasPeer, Canvas>},
+    {&Label::Lookup_2, &Make<LabelPeer, Label>},
+    {&GroupBox::Lookup_2, &Make<GroupBoxPeer, GroupBox>},
+    {&RadioButton::Lookup_2, &Make<RadioPeer, RadioButton>},
+    {&TextField::Lookup_2, &Make<FieldPeer, TextField>},
+    {&TextArea::Lookup_2, &Make<AreaPeer, TextArea>},
+    {&Line::Lookup_2, &Make<LinePeer, Line>},
 };
 
 }  // namespace

@@ -6,9 +6,7 @@
 namespace fw {
 
 class BevelButton final : public TextControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::string> Caption{*this, "Caption"};
     Property<std::int32_t> CaptionAlign{*this, "CaptionAlign"};
@@ -29,12 +27,7 @@ public:
 
     bool TakesFocus() const override { return AcceptFocus(); }
 
-    // The user pressed the mouse button on the button: raises MouseDown with the
-    // position, only while the button takes input. Returns the handler's result.
-    bool UserMouseDown(std::int32_t x, std::int32_t y);
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
+    using RectControl::UserMouseDown;
 };
 
 }  // namespace fw

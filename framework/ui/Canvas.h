@@ -7,9 +7,7 @@
 namespace fw {
 
 class Canvas final : public RectControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<bool> UseFocusRing{*this, "UseFocusRing", true};
     Property<bool> AcceptFocus{*this, "AcceptFocus"};
@@ -23,10 +21,7 @@ public:
 
     void UserMouseEnter();
     void UserMouseExit();
-    bool UserMouseDown(std::int32_t x, std::int32_t y);
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
+    using RectControl::UserMouseDown;
 };
 
 }  // namespace fw

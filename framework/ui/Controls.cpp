@@ -39,50 +39,43 @@ constexpr MethodEntry kRectControlMethods[] = {
 
 }  // namespace
 
-void RectControl::ctblinit_() {
-    if (ctbl_) return;
-    ClassRecord& record = RuntimeNewClass(ctbl_, "RectControl", nullptr, nullptr);
+void RectControl::ctblinit_2() {
+    if (ctbl_2) return;
+    ClassRecord& record = RuntimeNewClass(ctbl_2, "RectControl", nullptr, nullptr);
     record.AddMethods(kRectControlMethods, true);
     record.DeclarePropertiesOf<RectControl>();
 }
 
 // The control classes, each after its parent; the own events of each in
 // the order given (see framework/README.md).
-void TextControl::ctblinit_() { BuildControlClass<TextControl>(ctbl_, "TextControl", &RectControl::Lookup_, true, {}); }
+void TextControl::ctblinit_2() { BuildControlClass<TextControl>(ctbl_2, "TextControl", &RectControl::Lookup_2, true, {}); }
 
-void TextEdit::ctblinit_() {
-    BuildControlClass<TextEdit>(ctbl_, "TextEdit", &TextControl::Lookup_, true, {"KeyDown", "TextChange"});
+void TextEdit::ctblinit_2() {
+    BuildControlClass<TextEdit>(ctbl_2, "TextEdit", &TextControl::Lookup_2, true, {"KeyDown", "TextChange"});
 }
 
-void BevelButton::ctblinit_() {
-    BuildControlClass<BevelButton>(ctbl_, "BevelButton", &TextControl::Lookup_, false, {"Action", "MouseDown"});
+void BevelButton::ctblinit_2() {
+    BuildControlClass<BevelButton>(ctbl_2, "BevelButton", &TextControl::Lookup_2, false, {"Action", "MouseDown"});
 }
 
-void Canvas::ctblinit_() {
-    BuildControlClass<Canvas>(ctbl_, "Canvas", &RectControl::Lookup_, false,
+void Canvas::ctblinit_2() {
+    BuildControlClass<Canvas>(ctbl_2, "Canvas", &RectControl::Lookup_2, false,
                               {"MouseDown", "MouseEnter", "MouseExit", "Paint"});
 }
 
-void Label::ctblinit_() { BuildControlClass<Label>(ctbl_, "Label", &TextControl::Lookup_, false, {"MouseDown"}); }
+void Label::ctblinit_2() { BuildControlClass<Label>(ctbl_2, "Label", &TextControl::Lookup_2, false, {"MouseDown"}); }
 
-void GroupBox::ctblinit_() { BuildControlClass<GroupBox>(ctbl_, "GroupBox", &TextControl::Lookup_, false, {}); }
+void GroupBox::ctblinit_2() { BuildControlClass<GroupBox>(ctbl_2, "GroupBox", &TextControl::Lookup_2, false, {}); }
 
-void RadioButton::ctblinit_() {
-    BuildControlClass<RadioButton>(ctbl_, "RadioButton", &TextControl::Lookup_, false, {"Action"});
+void RadioButton::ctblinit_2() {
+    BuildControlClass<RadioButton>(ctbl_2, "RadioButton", &TextControl::Lookup_2, false, {"Action"});
 }
 
-void TextField::ctblinit_() { BuildControlClass<TextField>(ctbl_, "TextField", &TextEdit::Lookup_, false, {}); }
+void TextField::ctblinit_2() { BuildControlClass<TextField>(ctbl_2, "TextField", &TextEdit::Lookup_2, false, {}); }
 
-void TextArea::ctblinit_() { BuildControlClass<TextArea>(ctbl_, "TextArea", &TextEdit::Lookup_, false, {}); }
+void TextArea::ctblinit_2() { BuildControlClass<TextArea>(ctbl_2, "TextArea", &TextEdit::Lookup_2, false, {}); }
 
-void Line::ctblinit_() { BuildControlClass<Line>(ctbl_, "Line", &RectControl::Lookup_, false, {}); }
-
-bool BevelButton::UserMouseDown(std::int32_t x, std::int32_t y) {
-    if (!AcceptsInput()) return false;
-    const std::array<Variant, 2> args{x, y};
-    if (HasEventHandler("MouseDown")) return IsTrue(RaiseControlEvent("MouseDown", args));
-    return RaiseWindowEvent("MouseDown", args);
-}
+void Line::ctblinit_2() { BuildControlClass<Line>(ctbl_2, "Line", &RectControl::Lookup_2, false, {}); }
 
 void Canvas::UserMouseEnter() {
     if (IsShown()) RaiseControlEvent("MouseEnter");
@@ -90,13 +83,6 @@ void Canvas::UserMouseEnter() {
 
 void Canvas::UserMouseExit() {
     if (IsShown()) RaiseControlEvent("MouseExit");
-}
-
-bool Canvas::UserMouseDown(std::int32_t x, std::int32_t y) {
-    if (!AcceptsInput()) return false;
-    const std::array<Variant, 2> args{x, y};
-    if (HasEventHandler("MouseDown")) return IsTrue(RaiseControlEvent("MouseDown", args));
-    return RaiseWindowEvent("MouseDown", args);
 }
 
 void RadioButton::UserClick() {

@@ -7,14 +7,9 @@
 namespace fw {
 
 class GroupBox final : public TextControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::string> Caption{*this, "Caption"};
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

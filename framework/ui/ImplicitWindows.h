@@ -24,7 +24,7 @@ Ref<Window> GetImplicitWindow_(std::string_view qualifiedName);
 // hold the window.
 template <class W>
 Ref<W> ImplicitWindow() {
-    const ClassRecord& record = W::Lookup_();
+    const ClassRecord& record = W::Lookup_2();
     Ref<Object> window = GetImplicitWindow_(record.Name());
     if (!window) {
         window = RuntimeNewObject(record);

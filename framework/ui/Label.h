@@ -6,9 +6,7 @@
 namespace fw {
 
 class Label final : public TextControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::string> Text{*this, "Text"};
     // 0 left, 1 centre, 2 right.
@@ -19,9 +17,6 @@ public:
     Property<bool> Transparent{*this, "Transparent"};
     Property<std::string> DataSource{*this, "DataSource"};
     Property<std::string> DataField{*this, "DataField"};
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

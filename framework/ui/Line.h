@@ -6,9 +6,7 @@
 namespace fw {
 
 class Line final : public RectControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::int32_t> X1{*this, "X1"};
     Property<std::int32_t> Y1{*this, "Y1"};
@@ -16,9 +14,6 @@ public:
     Property<std::int32_t> Y2{*this, "Y2"};
     Property<std::int32_t> BorderWidth{*this, "BorderWidth", 1};
     Property<Color> LineColor{*this, "LineColor"};
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

@@ -8,9 +8,7 @@
 namespace fw {
 
 class RadioButton final : public TextControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::string> Caption{*this, "Caption"};
     Property<bool> Value{*this, "Value"};
@@ -23,9 +21,6 @@ public:
     void UserClick();
 
     void PropertyChanged(std::string_view name) override;
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

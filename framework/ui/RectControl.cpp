@@ -4,6 +4,8 @@
 #include "framework/core/Toolkit.h"
 #include "framework/ui/Window.h"
 
+#include <array>
+
 namespace fw {
 
 bool RectControl::IsShown() const {
@@ -50,6 +52,13 @@ Variant RectControl::RaiseControlEvent(std::string_view event, std::span<const V
         if (binding.event == event) return binding.stub(*binding.delegate, *this, args);
     }
     return std::monostate{};
+}
+
+bool RectControl::UserMouseDown(std::int32_t x, std::int32_t y) {
+    if (!AcceptsInput()) return false;
+    const std::array<Variant, 2> args{x, y};
+    if (HasEventHandler("MouseDown")) return IsTrue(RaiseControlEvent("MouseDown", args));
+    return RaiseWindowEvent("MouseDown", args);
 }
 
 bool RectControl::RaiseWindowEvent(std::string_view event, std::span<const Variant> args) {

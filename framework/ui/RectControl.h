@@ -20,9 +20,7 @@ class GroupBox;
 class Window;
 
 class RectControl : public Object, public PropertyOwner {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     RectControl() = default;
 
@@ -46,7 +44,7 @@ public:
     // The Name of the group box that encloses the control; empty for none.
     Property<std::string> InitialParent{*this, "InitialParent"};
 
-    // Initialises a control made by Window::New_; its properties hold their defaults.
+    // Initialises a control made by Window::New_2; its properties hold their defaults.
     void Constructor() {}
 
     Ref<Window> ParentWindow() const { return m_window.lock(); }
@@ -81,11 +79,14 @@ public:
 protected:
     // Passes a click or key that no control handler takes to the window's own event.
     bool RaiseWindowEvent(std::string_view event, std::span<const Variant> args);
+    // The user pressed the mouse button on the control: raises its MouseDown
+    // with the position, only while it takes input, or the window's MouseDown
+    // when no handler is bound. Returns the handler's result. Controls with a
+    // MouseDown event make it public.
+    bool UserMouseDown(std::int32_t x, std::int32_t y);
 
 private:
     void ResolveParent();
-
-    inline static ClassRecord* ctbl_ = nullptr;
 
     struct Binding {
         std::string event;

@@ -6,9 +6,7 @@
 namespace fw {
 
 class TextArea final : public TextEdit {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<bool> Multiline{*this, "Multiline", true};
     Property<bool> ScrollbarHorizontal{*this, "ScrollbarHorizontal"};
@@ -17,9 +15,6 @@ public:
     Property<bool> HideSelection{*this, "HideSelection", true};
     // Set by code only.
     Property<double> LineSpacing{*this, "LineSpacing", 1.0};
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

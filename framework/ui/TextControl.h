@@ -10,9 +10,7 @@
 namespace fw {
 
 class TextControl : public RectControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::string> TextFont{*this, "TextFont", "System"};
     Property<bool> Bold{*this, "Bold"};
@@ -21,9 +19,6 @@ public:
     Property<float> TextSize{*this, "TextSize", 0.0f};
     // The unit of TextSize; 0 is the only unit the system uses (pixels).
     Property<std::uint8_t> TextUnit{*this, "TextUnit", 0};
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

@@ -7,9 +7,7 @@
 namespace fw {
 
 class TextEdit : public TextControl {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<bool> Border{*this, "Border", true};
     Property<bool> UseFocusRing{*this, "UseFocusRing", true};
@@ -38,9 +36,6 @@ public:
     // The text that the user may add at the end of the current text, cut to
     // the character limit.
     std::string FitToLimit(std::string_view current, std::string_view added) const;
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

@@ -6,15 +6,10 @@
 namespace fw {
 
 class TextField final : public TextEdit {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<bool> Password{*this, "Password"};
     Property<std::string> CueText{*this, "CueText"};
-
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
 }  // namespace fw

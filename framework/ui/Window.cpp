@@ -41,7 +41,7 @@ MethodCode NewControlMethod() {
         const std::string name = method_detail::FromVariant<std::string>(args[0]);
         const ClassRecord* record = ClassRecord::Find(name);
         if (!record) throw RuntimeException("no class is registered as " + name);
-        return std::static_pointer_cast<Object>(window.New_(*record));
+        return std::static_pointer_cast<Object>(window.New_2(*record));
     };
 }
 
@@ -75,9 +75,9 @@ constexpr const char* kEvents[] = {
 
 }  // namespace
 
-void Window::ctblinit_() {
-    if (ctbl_) return;
-    ClassRecord& record = RuntimeNewClass(ctbl_, "Window", nullptr, &MakeInstance<Window>);
+void Window::ctblinit_2() {
+    if (ctbl_2) return;
+    ClassRecord& record = RuntimeNewClass(ctbl_2, "Window", nullptr, &MakeInstance<Window>);
     record.AddMethods(kMethods, true);
     for (const char* event : kEvents) record.DeclareEvent(event);
     record.DeclarePropertiesOf<Window>();
@@ -153,8 +153,8 @@ void Window::Withdraw() {
     m_hasPeer = false;
 }
 
-Ref<RectControl> Window::New_(const ClassRecord& controlClass) {
-    if (!controlClass.IsDerivedFrom(RectControl::Lookup_())) {
+Ref<RectControl> Window::New_2(const ClassRecord& controlClass) {
+    if (!controlClass.IsDerivedFrom(RectControl::Lookup_2())) {
         throw IllegalCastException(controlClass.Name() + " is not a control class");
     }
     auto control = std::dynamic_pointer_cast<RectControl>(RuntimeNewObject(controlClass));

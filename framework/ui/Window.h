@@ -22,9 +22,7 @@ class MenuBar;
 class MenuItem;
 
 class Window : public Object, public PropertyOwner {
-public:
-    static const ClassRecord& Lookup_() { return LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_();
+    VARNEL_CLASS_TABLE
 
     Property<std::int32_t> Placement{*this, "Placement"};
     Property<std::int32_t> Width{*this, "Width", 300};
@@ -69,7 +67,7 @@ public:
     bool IsClosed() const { return m_closed; }
 
     // A new, unconstructed control of the class, belonging to this window.
-    Ref<RectControl> New_(const ClassRecord& controlClass);
+    Ref<RectControl> New_2(const ClassRecord& controlClass);
     // Registers the control under the name; the window holds it from then on.
     void AddControl_(const std::string& name, const Ref<RectControl>& control);
     // The control registered under exactly that name, or nil.
@@ -110,7 +108,6 @@ private:
         std::string itemName;
         MethodCode code;
     };
-    inline static ClassRecord* ctbl_ = nullptr;
     std::vector<MenuBinding> m_menuBindings;
     // Each registered name and its control's place in m_controls.
     NameMap<std::size_t> m_names;
@@ -126,7 +123,7 @@ private:
 // when there is none.
 template <class T>
 Ref<T> ControlNamed(const Window& window, std::string_view name) {
-    return CheckCast<T>(window.ControlByName_(name), T::Lookup_());
+    return CheckCast<T>(window.ControlByName_(name), T::Lookup_2());
 }
 
 // The framework's list of open windows, front window last.

@@ -64,8 +64,8 @@ std::vector<std::string> OwnMethodNames() {
 }  // namespace
 
 TEST(MainWindowClassTest, WindowsMethodsThenThe94OwnInTheirOrder) {
-    const fw::ClassRecord& record = ControlWnd::Lookup_();
-    const fw::ClassRecord& window = fw::Window::Lookup_();
+    const fw::ClassRecord& record = ControlWnd::Lookup_2();
+    const fw::ClassRecord& window = fw::Window::Lookup_2();
     EXPECT_EQ(record.Name(), "ControlWnd.ControlWnd");
     EXPECT_EQ(record.Parent(), &window);
     const auto& methods = record.Methods();
@@ -83,7 +83,7 @@ TEST(MainWindowClassTest, WindowsMethodsThenThe94OwnInTheirOrder) {
 }
 
 TEST(MainWindowClassTest, AReflectiveListingShowsAllButTheTwoCreatingHalves) {
-    const auto listed = fw::Introspection::OwnMethods(ControlWnd::Lookup_());
+    const auto listed = fw::Introspection::OwnMethods(ControlWnd::Lookup_2());
     ASSERT_EQ(listed.size(), 92u);
     for (const auto& method : listed) {
         EXPECT_EQ(method.scope, "Public") << method.name;
@@ -93,7 +93,7 @@ TEST(MainWindowClassTest, AReflectiveListingShowsAllButTheTwoCreatingHalves) {
 }
 
 TEST_F(FormTest, FourWindowEventsAreImplementedAndOthersRunNothing) {
-    const fw::ClassRecord& record = ControlWnd::Lookup_();
+    const fw::ClassRecord& record = ControlWnd::Lookup_2();
     for (const auto& event : record.Events()) {
         const bool implemented = event.name == "Layout" || event.name == "CreateControls" ||
                                  event.name == "AddMenuHandlers" || event.name == "Close";
@@ -117,7 +117,7 @@ TEST_F(FormTest, EachAccessorFindsItsRegisteredControlAfreshAsItsClass) {
 }
 
 TEST_F(FormTest, BeforeTheControlsExistAccessorsGiveNilAndHandlersRaise) {
-    const auto bare = fw::ObjectResult<ControlWnd>(fw::RuntimeNewObject(ControlWnd::Lookup_()));
+    const auto bare = fw::ObjectResult<ControlWnd>(fw::RuntimeNewObject(ControlWnd::Lookup_2()));
     EXPECT_EQ(bare->copyLabel(), nullptr);
     EXPECT_THROW(bare->titleCANVAS_MouseEnter(nullptr), fw::NilObjectException);
     EXPECT_THROW(bare->FileMenu(), fw::NilObjectException) << "no menu bar yet";
@@ -136,7 +136,7 @@ TEST_F(FormTest, MenuItemAccessorsFindTheItemsOfTheOneBar) {
 }
 
 TEST_F(FormTest, EachBindingTakesItsHandlerFromTheMethodTableThroughTheWindowWeakly) {
-    const fw::ClassRecord& record = ControlWnd::Lookup_();
+    const fw::ClassRecord& record = ControlWnd::Lookup_2();
     std::vector<std::string> bound;
     for (const Binding& binding : Bindings()) {
         const fw::Ref<fw::Delegate> delegate = Any(binding.control).EventHandler(binding.event);

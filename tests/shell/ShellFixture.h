@@ -19,18 +19,18 @@
 class ShellTest : public ::testing::Test {
 protected:
     ShellTest() {
-        MenuBar1::_implicitInstance.Exit_();
+        MenuBar1::implicitInstance_.Exit_2();
         toolkit.OnYield([this] {
             toolkit.AdvanceTicks(ticksPerYield);
             if (onYield) onYield();
         });
     }
-    ~ShellTest() override { MenuBar1::_implicitInstance.Exit_(); }
+    ~ShellTest() override { MenuBar1::implicitInstance_.Exit_2(); }
 
     // The live window of the class, without creating one; nil when none lives.
     template <class W>
     static fw::Ref<W> Live() {
-        return fw::CheckCast<W>(fw::GetImplicitWindow_(W::Lookup_().Name()), W::Lookup_());
+        return fw::CheckCast<W>(fw::GetImplicitWindow_(W::Lookup_2().Name()), W::Lookup_2());
     }
 
     // The user chooses the menu item: the front window's binding runs; true

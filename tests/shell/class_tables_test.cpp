@@ -47,12 +47,12 @@ std::vector<std::string> HelpMethods() {
 
 std::vector<ClassCase> Cases() {
     return {
-        {&Varnelstrophe::Lookup_, &fw::Application::Lookup_, "Varnelstrophe",
+        {&Varnelstrophe::Lookup_2, &fw::Application::Lookup_2, "Varnelstrophe",
          {"Event_Open (  )", "Constructor (  )"}, {{"Open", "Event_Open"}}, false},
-        {&InvisibleWnd::Lookup_, &fw::Window::Lookup_, "InvisibleWnd.InvisibleWnd",
+        {&InvisibleWnd::Lookup_2, &fw::Window::Lookup_2, "InvisibleWnd.InvisibleWnd",
          {"Layout (  )", "CreateControls (  )", "Event_Open (  )"},
          {{"Layout", "Layout"}, {"CreateControls", "CreateControls"}, {"Open", "Event_Open"}}, true},
-        {&AboutWnd::Lookup_, &fw::Window::Lookup_, "AboutWnd.AboutWnd",
+        {&AboutWnd::Lookup_2, &fw::Window::Lookup_2, "AboutWnd.AboutWnd",
          {"Layout (  )", "CreateControls (  )", "-_CreateControls0 (  )", "StaticText2 (  ) as Label",
           "Canvas1 (  ) as Canvas", "Event_MouseDown ( Int32, Int32 ) as Boolean",
           "Event_KeyDown ( String ) as Boolean"},
@@ -61,7 +61,7 @@ std::vector<ClassCase> Cases() {
           {"MouseDown", "Event_MouseDown"},
           {"KeyDown", "Event_KeyDown"}},
          true},
-        {&helpWnd::Lookup_, &fw::Window::Lookup_, "helpWnd.helpWnd", HelpMethods(),
+        {&helpWnd::Lookup_2, &fw::Window::Lookup_2, "helpWnd.helpWnd", HelpMethods(),
          {{"Layout", "Layout"}, {"CreateControls", "CreateControls"}, {"AddMenuHandlers", "AddMenuHandlers"}}, true},
     };
 }

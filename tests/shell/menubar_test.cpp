@@ -48,13 +48,13 @@ const std::vector<ExpectedEntry> kExpected{
 class MenuBarTest : public ::testing::Test {
 protected:
     MenuBarTest() {
-        MenuBar1::_implicitInstance.Exit_();
+        MenuBar1::implicitInstance_.Exit_2();
         toolkit.OnPropertyChanged([this](fw::PropertyOwner& owner, std::string_view name) {
             if (auto* item = dynamic_cast<MenuItem*>(&owner)) changes[item].emplace_back(name);
             if (name == failOn) throw fw::NilObjectException();
         });
     }
-    ~MenuBarTest() override { MenuBar1::_implicitInstance.Exit_(); }
+    ~MenuBarTest() override { MenuBar1::implicitInstance_.Exit_2(); }
 
     // The entries in tree order: each menu, then its items.
     static std::vector<Ref<MenuItem>> Walk(const MenuItem& bar) {
@@ -113,8 +113,8 @@ TEST_F(MenuBarTest, EveryEntryIsFoundByNameFromTheBarWithItsClass) {
         ASSERT_NE(found, nullptr) << expected.name;
         EXPECT_EQ(found->Name(), expected.name);
     }
-    EXPECT_NE(fw::CheckCast<fw::PrefsMenuItem>(bar->Lookup_("AboutItem"), fw::PrefsMenuItem::Lookup_()), nullptr);
-    EXPECT_NE(fw::CheckCast<fw::QuitMenuItem>(bar->Lookup_("FileQuit"), fw::QuitMenuItem::Lookup_()), nullptr);
+    EXPECT_NE(fw::CheckCast<fw::PrefsMenuItem>(bar->Lookup_("AboutItem"), fw::PrefsMenuItem::Lookup_2()), nullptr);
+    EXPECT_NE(fw::CheckCast<fw::QuitMenuItem>(bar->Lookup_("FileQuit"), fw::QuitMenuItem::Lookup_2()), nullptr);
     EXPECT_EQ(bar->Child("EditCopy"), nullptr);
 }
 
@@ -125,20 +125,20 @@ TEST_F(MenuBarTest, OneInstanceIsBuiltOnceAndReleasedByExit) {
     EXPECT_EQ(second, first);
     EXPECT_EQ(changes.size(), changed) << "the second reference builds nothing";
     EXPECT_EQ(first->Count(), 3);
-    EXPECT_EQ(MenuBar1::_implicitInstance.Get(), first);
+    EXPECT_EQ(MenuBar1::implicitInstance_.Get(), first);
 
     std::weak_ptr<MenuBar1> watch = first;
     first.reset();
     second.reset();
-    MenuBar1::_implicitInstance.Exit_();
-    EXPECT_EQ(MenuBar1::_implicitInstance.Get(), nullptr);
+    MenuBar1::implicitInstance_.Exit_2();
+    EXPECT_EQ(MenuBar1::implicitInstance_.Get(), nullptr);
     EXPECT_TRUE(watch.expired()) << "nothing refers to the bar after its release";
 }
 
 TEST_F(MenuBarTest, AConstructionThatFailsStoresNothingAndTheNextReferenceBuildsAfresh) {
     failOn = "KeyboardShortcut";
     EXPECT_THROW(MenuBar1::Instance(), fw::NilObjectException);
-    EXPECT_EQ(MenuBar1::_implicitInstance.Get(), nullptr);
+    EXPECT_EQ(MenuBar1::implicitInstance_.Get(), nullptr);
     failOn = "never";
     changes.clear();
     auto bar = MenuBar1::Instance();
@@ -147,8 +147,8 @@ TEST_F(MenuBarTest, AConstructionThatFailsStoresNothingAndTheNextReferenceBuilds
 }
 
 TEST_F(MenuBarTest, TheClassTableIsMenuBarsWithTheConstructorInItsPlaceThenTheThreeBuilders) {
-    const fw::ClassRecord& record = MenuBar1::Lookup_();
-    const fw::ClassRecord& parent = fw::MenuBar::Lookup_();
+    const fw::ClassRecord& record = MenuBar1::Lookup_2();
+    const fw::ClassRecord& parent = fw::MenuBar::Lookup_2();
     EXPECT_EQ(record.Name(), "MenuBar1.MenuBar1");
     EXPECT_EQ(record.Parent(), &parent);
     ASSERT_EQ(record.Methods().size(), parent.Methods().size() + 3);

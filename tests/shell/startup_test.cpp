@@ -20,15 +20,15 @@ namespace {
 using Log = std::vector<std::string>;
 
 const Log kStartup{
-    "RuntimeInit", "PercentInitialize", "BuildFrameworkClasses", "Varnelstrophe::ctblinit_", "ControlWnd::ctblinit_",
-    "MenuBar1::ctblinit_", "InvisibleWnd::ctblinit_", "helpWnd::ctblinit_", "AboutWnd::ctblinit_", "Main_",
+    "RuntimeInit", "PercentInitialize", "BuildFrameworkClasses", "Varnelstrophe::ctblinit_2", "ControlWnd::ctblinit_2",
+    "MenuBar1::ctblinit_2", "InvisibleWnd::ctblinit_2", "helpWnd::ctblinit_2", "AboutWnd::ctblinit_2", "Main_",
     "RuntimeSetExceptionHelper_", "EarlyStartup_", "RuntimeInitExternalClasses_", "InitPluginEntrypoints_",
     "InitFileTypes_", "NewAppInstance_",
 };
 const Log kRegistration{"RuntimeRegisterAppObject_", "ApplicationAddMenuHandlers_"};
 const Log kInitialisation{"RunFrameworkInitialization_", "Application.Open", "LateStartup_", "MakeDefaultView_"};
 const Log kShutdown{"PercentFinalize", "ReleaseAllWindows", "ReleaseImplicitWindows",
-                    "MenuBar1::_implicitInstance.Exit_", "RuntimeExit"};
+                    "MenuBar1::implicitInstance_.Exit_2", "RuntimeExit"};
 
 Log Join(std::initializer_list<Log> parts) {
     Log joined;
@@ -43,14 +43,14 @@ TEST_F(ShellTest, AWholeRunGoesThroughStartUpTheSplashAndTheLoopToShutDownAndExi
     toolkit.OnPropertyChanged([&](fw::PropertyOwner& owner, std::string_view name) {
         if (dynamic_cast<fw::Application*>(&owner) && name == "MenuBar") {
             barBuiltBeforeRegistrationAndWindows = fw::GetAppObject_() == nullptr && fw::WindowList().empty() &&
-                                                   MenuBar1::_implicitInstance.Get()->Count() == 3;
+                                                   MenuBar1::implicitInstance_.Get()->Count() == 3;
         }
     });
     fw::Ref<Varnelstrophe> appDuringTheRun;
     bool appShowsTheOneBar = false;
     onYield = [&] {
         appDuringTheRun = App();
-        appShowsTheOneBar = appDuringTheRun && appDuringTheRun->MenuBar() == MenuBar1::_implicitInstance.Get();
+        appShowsTheOneBar = appDuringTheRun && appDuringTheRun->MenuBar() == MenuBar1::implicitInstance_.Get();
     };
 
     EXPECT_EQ(PercentMain(), 0);
@@ -66,7 +66,7 @@ TEST_F(ShellTest, AWholeRunGoesThroughStartUpTheSplashAndTheLoopToShutDownAndExi
     EXPECT_TRUE(fw::WindowList().empty());
     EXPECT_EQ(Live<ControlWnd>(), nullptr);
     EXPECT_EQ(Live<AboutWnd>(), nullptr);
-    EXPECT_EQ(MenuBar1::_implicitInstance.Get(), nullptr);
+    EXPECT_EQ(MenuBar1::implicitInstance_.Get(), nullptr);
     EXPECT_EQ(fw::GetAppObject_(), nullptr);
 }
 
@@ -128,7 +128,7 @@ TEST_P(RunEnding, FinalisationAndRuntimeExitRunAndTheStatusTellsHowTheRunEnded) 
     const Log& log = fw::StartupLog::Entries();
     const auto from = std::find(log.begin(), log.end(), "NewAppInstance_");
     EXPECT_EQ(Log(from, log.end()), Join({ending.tail, kShutdown}));
-    EXPECT_EQ(MenuBar1::_implicitInstance.Get(), nullptr);
+    EXPECT_EQ(MenuBar1::implicitInstance_.Get(), nullptr);
     EXPECT_TRUE(fw::WindowList().empty());
     if (*ending.named) {
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;

@@ -131,31 +131,30 @@ TEST_F(WindowCommandsTest, TheAttributionLineShowsWhileThePointerIsOverTheBanner
 // A main window that records the menu bindings it is asked to make, then
 // makes them as any window does.
 class SpyWnd : public ControlWnd {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_() {
-        if (ctbl_) return;
-        const fw::ClassRecord& parent = ControlWnd::Lookup_();
-        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "SpyWnd.SpyWnd", &parent, &fw::MakeInstance<SpyWnd>);
-        const fw::MethodCode inherited = parent.Method("_AddMenuHandler");
-        record.OverrideMethod("_AddMenuHandler", "( String, Delegate )",
-                              [inherited](fw::Object& self, std::span<const fw::Variant> args) -> fw::Variant {
-                                  const auto delegate = std::get<fw::Ref<fw::Object>>(args[1]);
-                                  const auto& bound = dynamic_cast<const fw::Delegate&>(*delegate);
-                                  dynamic_cast<SpyWnd&>(self).bindings.push_back(
-                                      std::get<std::string>(args[0]) + " " + bound.Signature() +
-                                      (bound.Indirect() ? " indirect" : " held"));
-                                  return inherited(self, args);
-                              });
-    }
+    VARNEL_CLASS_TABLE
+
     std::vector<std::string> bindings;
 
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };
 
+void SpyWnd::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = ControlWnd::Lookup_2();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "SpyWnd.SpyWnd", &parent, &fw::MakeInstance<SpyWnd>);
+    const fw::MethodCode inherited = parent.Method("_AddMenuHandler");
+    record.OverrideMethod("_AddMenuHandler", "( String, Delegate )",
+                          [inherited](fw::Object& self, std::span<const fw::Variant> args) -> fw::Variant {
+                              const auto delegate = std::get<fw::Ref<fw::Object>>(args[1]);
+                              const auto& bound = dynamic_cast<const fw::Delegate&>(*delegate);
+                              dynamic_cast<SpyWnd&>(self).bindings.push_back(
+                                  std::get<std::string>(args[0]) + " " + bound.Signature() +
+                                  (bound.Indirect() ? " indirect" : " held"));
+                              return inherited(self, args);
+                          });
+}
+
 TEST_F(WindowCommandsTest, TheMainWindowBindsItsThreeItemsInOrderOnTheWindowThatReceivesTheEvent) {
-    auto spy = fw::CheckCast<SpyWnd>(fw::RuntimeNewObject(SpyWnd::Lookup_()), SpyWnd::Lookup_());
+    auto spy = fw::CheckCast<SpyWnd>(fw::RuntimeNewObject(SpyWnd::Lookup_2()), SpyWnd::Lookup_2());
     fw::Call(*spy, "Constructor");
     const std::vector<std::string> expected{"FileQuit (  ) as Boolean held", "InfoItem (  ) as Boolean held",
                                             "AboutItem (  ) as Boolean held"};

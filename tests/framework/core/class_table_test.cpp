@@ -19,51 +19,29 @@ using fw::Ref;
 namespace {
 
 class Animal : public fw::Object {
-public:
-    static const ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_() {
-        if (ctbl_) return;
-        ClassRecord& record = fw::RuntimeNewClass(ctbl_, "Animal", nullptr, &fw::MakeInstance<Animal>);
-        static constexpr fw::MethodEntry methods[] = {
-            {"Sound", "(  ) as String", &fw::MakeMethod<&Animal::Sound>},
-            {"Legs", "(  ) as Int32", &fw::MakeMethod<&Animal::Legs>},
-            {"Sound", "( Int32 ) as String", &fw::DoNothing},
-        };
-        record.AddMethods(methods, true);
-        record.DeclareEvent("Wake");
-        record.DeclareEvent("Sleep");
-    }
+    VARNEL_CLASS_TABLE
+
     std::string Sound() { return "..."; }
     std::int32_t Legs() { return 4; }
 
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
 
+void Animal::ctblinit_2() {
+    if (ctbl_2) return;
+    ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "Animal", nullptr, &fw::MakeInstance<Animal>);
+    static constexpr fw::MethodEntry methods[] = {
+        {"Sound", "(  ) as String", &fw::MakeMethod<&Animal::Sound>},
+        {"Legs", "(  ) as Int32", &fw::MakeMethod<&Animal::Legs>},
+        {"Sound", "( Int32 ) as String", &fw::DoNothing},
+    };
+    record.AddMethods(methods, true);
+    record.DeclareEvent("Wake");
+    record.DeclareEvent("Sleep");
+}
+
 class Dog : public Animal {
-public:
-    static const ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_() {
-        if (ctbl_) return;
-        ++builds;
-        const ClassRecord& parent = Animal::Lookup_();
-        ClassRecord& record = fw::RuntimeNewClass(ctbl_, "Dog.Dog", &parent, &fw::MakeInstance<Dog>);
-        seenWhileBuilding = &Lookup_();
-        record.OverrideMethod("Sound", "(  ) as String", fw::MakeMethod<&Dog::Bark>());
-        static constexpr fw::MethodEntry methods[] = {
-            {"Fetch", "( String ) as Boolean", &fw::MakeMethod<&Dog::Fetch>},
-            {"_Build0", "(  )", &fw::DoNothing},
-        };
-        record.AddMethods(methods);
-        record.AddMember("Fetch", {{"__Scope", "Public"}});
-        record.AddMember("_Build0", {{"__Scope", "Public"}, {"Hidden", std::nullopt}});
-        record.AddMember("Sound", {{"__Scope", "Public"}, {"Note", "barks"}});
-        record.ImplementEvent("Wake", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
-            dynamic_cast<Dog&>(self).woken = true;
-            return true;
-        });
-        record.AddAttribute({"__Scope", "Public"});
-    }
+    VARNEL_CLASS_TABLE
+
     std::string Bark() { return "Woof"; }
     bool Fetch(std::string thing) { return thing == "stick"; }
 
@@ -71,9 +49,29 @@ public:
     inline static int builds = 0;
     inline static const ClassRecord* seenWhileBuilding = nullptr;
 
-private:
-    inline static ClassRecord* ctbl_ = nullptr;
 };
+
+void Dog::ctblinit_2() {
+    if (ctbl_2) return;
+    ++builds;
+    const ClassRecord& parent = Animal::Lookup_2();
+    ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "Dog.Dog", &parent, &fw::MakeInstance<Dog>);
+    seenWhileBuilding = &Lookup_2();
+    record.OverrideMethod("Sound", "(  ) as String", fw::MakeMethod<&Dog::Bark>());
+    static constexpr fw::MethodEntry methods[] = {
+        {"Fetch", "( String ) as Boolean", &fw::MakeMethod<&Dog::Fetch>},
+        {"_Build0", "(  )", &fw::DoNothing},
+    };
+    record.AddMethods(methods);
+    record.AddMember("Fetch", {{"__Scope", "Public"}});
+    record.AddMember("_Build0", {{"__Scope", "Public"}, {"Hidden", std::nullopt}});
+    record.AddMember("Sound", {{"__Scope", "Public"}, {"Note", "barks"}});
+    record.ImplementEvent("Wake", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
+        dynamic_cast<Dog&>(self).woken = true;
+        return true;
+    });
+    record.AddAttribute({"__Scope", "Public"});
+}
 
 std::vector<std::string> QualifiedNames(const ClassRecord& record) {
     std::vector<std::string> names;
@@ -89,7 +87,7 @@ std::vector<std::string> EventNames(const ClassRecord& record) {
 
 template <class T>
 Ref<T> New() {
-    return std::dynamic_pointer_cast<T>(fw::RuntimeNewObject(T::Lookup_()));
+    return std::dynamic_pointer_cast<T>(fw::RuntimeNewObject(T::Lookup_2()));
 }
 
 using ClassTableTest = FrameworkTest;
@@ -97,7 +95,7 @@ using ClassTableTest = FrameworkTest;
 }  // namespace
 
 TEST_F(ClassTableTest, TheMethodTableTakesTheParentsOrderWithTheOverrideInItsPlace) {
-    const ClassRecord& dog = Dog::Lookup_();
+    const ClassRecord& dog = Dog::Lookup_2();
     EXPECT_EQ(QualifiedNames(dog),
               (std::vector<std::string>{"Dog.Sound", "Animal.Legs", "Animal.Sound", "Dog.Fetch", "Dog._Build0"}));
     EXPECT_EQ(dog.Methods()[2].signature, "( Int32 ) as String") << "only the overload with the same signature";
@@ -116,7 +114,7 @@ TEST_F(ClassTableTest, TheMethodTableTakesTheParentsOrderWithTheOverrideInItsPla
 }
 
 TEST_F(ClassTableTest, MemberRecordsListTheParentsFirstAndCarryTheOwnCodeAndAttributes) {
-    const auto& members = Dog::Lookup_().Members();
+    const auto& members = Dog::Lookup_2().Members();
     ASSERT_EQ(members.size(), 6u);
     EXPECT_EQ(members[0].name, "Sound");
     EXPECT_TRUE(members[0].attributes.empty());
@@ -129,36 +127,36 @@ TEST_F(ClassTableTest, MemberRecordsListTheParentsFirstAndCarryTheOwnCodeAndAttr
     auto rex = New<Dog>();
     EXPECT_EQ(std::get<std::string>(members[5].invoker(members[5].code, *rex, {})), "Woof")
         << "the member record of an override holds the overriding code";
-    EXPECT_EQ(Dog::Lookup_().Attributes(), (std::vector<fw::Attribute>{{"__Scope", "Public"}}));
-    EXPECT_TRUE(Animal::Lookup_().Attributes().empty());
+    EXPECT_EQ(Dog::Lookup_2().Attributes(), (std::vector<fw::Attribute>{{"__Scope", "Public"}}));
+    EXPECT_TRUE(Animal::Lookup_2().Attributes().empty());
 }
 
 TEST_F(ClassTableTest, IntrospectionLeavesHiddenMembersOutAndReadsTheScope) {
     std::vector<std::string> listed;
-    for (const auto& method : fw::Introspection::OwnMethods(Dog::Lookup_())) {
+    for (const auto& method : fw::Introspection::OwnMethods(Dog::Lookup_2())) {
         listed.push_back(method.name + " " + method.scope + " " + std::to_string(method.attributes.size()));
     }
     EXPECT_EQ(listed, (std::vector<std::string>{"Fetch Public 0", "Sound Public 1"}));
-    EXPECT_EQ(fw::Introspection::Methods(Dog::Lookup_()).size(), 5u) << "Animal's three, then the own two";
+    EXPECT_EQ(fw::Introspection::Methods(Dog::Lookup_2()).size(), 5u) << "Animal's three, then the own two";
 }
 
 TEST_F(ClassTableTest, ATableIsBuiltOnceAndPublishedBeforeItIsFilled) {
-    const ClassRecord& first = Dog::Lookup_();
+    const ClassRecord& first = Dog::Lookup_2();
     EXPECT_EQ(Dog::seenWhileBuilding, &first) << "a lookup during the build sees the record being built";
     const auto methods = QualifiedNames(first);
-    Dog::ctblinit_();
-    EXPECT_EQ(&Dog::Lookup_(), &first);
+    Dog::ctblinit_2();
+    EXPECT_EQ(&Dog::Lookup_2(), &first);
     EXPECT_EQ(QualifiedNames(first), methods);
     EXPECT_EQ(Dog::builds, 1);
 }
 
 TEST_F(ClassTableTest, TheRegistryFindsEveryBuiltClassByItsRegisteredName) {
-    const ClassRecord& dog = Dog::Lookup_();
+    const ClassRecord& dog = Dog::Lookup_2();
     EXPECT_EQ(ClassRecord::Find("Dog.Dog"), &dog);
     EXPECT_EQ(ClassRecord::Find("Dog"), nullptr);
     EXPECT_EQ(dog.ClassName(), "Dog");
-    EXPECT_TRUE(dog.IsDerivedFrom(Animal::Lookup_()));
-    EXPECT_FALSE(Animal::Lookup_().IsDerivedFrom(dog));
+    EXPECT_TRUE(dog.IsDerivedFrom(Animal::Lookup_2()));
+    EXPECT_FALSE(Animal::Lookup_2().IsDerivedFrom(dog));
     EXPECT_FALSE(dog.IsInterface());
 
     std::vector<std::string> names;
@@ -174,28 +172,28 @@ TEST_F(ClassTableTest, TheRegistryFindsEveryBuiltClassByItsRegisteredName) {
 TEST_F(ClassTableTest, EventsRunOnlyWhereTheClassWroteAnImplementation) {
     auto rex = New<Dog>();
     auto generic = New<Animal>();
-    EXPECT_EQ(EventNames(Dog::Lookup_()), (std::vector<std::string>{"Wake", "Sleep"}));
+    EXPECT_EQ(EventNames(Dog::Lookup_2()), (std::vector<std::string>{"Wake", "Sleep"}));
     EXPECT_TRUE(fw::IsTrue(fw::RaiseEvent(*rex, "Wake")));
     EXPECT_TRUE(rex->woken);
     EXPECT_FALSE(fw::IsTrue(fw::RaiseEvent(*generic, "Wake")));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(fw::RaiseEvent(*rex, "Sleep")));
-    EXPECT_EQ(Animal::Lookup_().FindEvent("Wake")->implementation, nullptr) << "the parent's record stays empty";
+    EXPECT_EQ(Animal::Lookup_2().FindEvent("Wake")->implementation, nullptr) << "the parent's record stays empty";
 }
 
 TEST_F(ClassTableTest, ObjectsComeFromTheirRecordAndCastsFollowTheChain) {
-    EXPECT_THROW(fw::RuntimeNewObject(fw::RectControl::Lookup_()), fw::RuntimeException);
-    auto rex = fw::RuntimeNewObject(Dog::Lookup_());
-    EXPECT_EQ(rex->Class(), &Dog::Lookup_());
-    EXPECT_EQ(fw::CheckCast<Animal>(rex, Animal::Lookup_()), rex);
-    EXPECT_EQ(fw::RuntimeCheckCast(nullptr, Dog::Lookup_()), nullptr);
-    EXPECT_THROW(fw::RuntimeCheckCast(fw::RuntimeNewObject(Animal::Lookup_()), Dog::Lookup_()),
+    EXPECT_THROW(fw::RuntimeNewObject(fw::RectControl::Lookup_2()), fw::RuntimeException);
+    auto rex = fw::RuntimeNewObject(Dog::Lookup_2());
+    EXPECT_EQ(rex->Class(), &Dog::Lookup_2());
+    EXPECT_EQ(fw::CheckCast<Animal>(rex, Animal::Lookup_2()), rex);
+    EXPECT_EQ(fw::RuntimeCheckCast(nullptr, Dog::Lookup_2()), nullptr);
+    EXPECT_THROW(fw::RuntimeCheckCast(fw::RuntimeNewObject(Animal::Lookup_2()), Dog::Lookup_2()),
                  fw::IllegalCastException);
     Dog madeInCpp;
     EXPECT_THROW(fw::CallMethod(madeInCpp, "Sound"), fw::RuntimeException);
 }
 
 TEST_F(ClassTableTest, TheFrameworksClassesStandInTheirDocumentedOrder) {
-    EXPECT_EQ(QualifiedNames(fw::Application::Lookup_()),
+    EXPECT_EQ(QualifiedNames(fw::Application::Lookup_2()),
               (std::vector<std::string>{
                   "Application.AddTrayItem", "Application.DoEvents", "Application.NewDocument",
                   "Application.OpenDocument", "Application.RemoveTrayItem", "Application.SleepCurrentThread",
@@ -204,37 +202,37 @@ TEST_F(ClassTableTest, TheFrameworksClassesStandInTheirDocumentedOrder) {
                   "Application._HandleMenuCommand", "Application._LoadBundleSound",
                   "Application._LoadPictureFromBundle", "Application._RemovePollableObject",
                   "Application.__DependencyList"}));
-    EXPECT_EQ(EventNames(fw::Application::Lookup_()),
+    EXPECT_EQ(EventNames(fw::Application::Lookup_2()),
               (std::vector<std::string>{"Activate", "CancelClose", "Close", "Deactivate", "EnableMenuItems",
                                         "HandleAppleEvent", "NewDocument", "Open", "OpenDocument",
                                         "UnhandledException"}));
 
-    const auto item = QualifiedNames(fw::MenuItem::Lookup_());
+    const auto item = QualifiedNames(fw::MenuItem::Lookup_2());
     EXPECT_EQ(item.size(), 25u);
     EXPECT_EQ(item[4], "MenuItem.Constructor");
-    EXPECT_EQ(fw::MenuItem::Lookup_().Methods()[4].signature, "(  )") << "the default constructor";
+    EXPECT_EQ(fw::MenuItem::Lookup_2().Methods()[4].signature, "(  )") << "the default constructor";
     EXPECT_EQ(item[20], "MenuItem._Lookup");
     auto bar = item;
     bar.back() = "MenuBar.__DependencyList";
     bar.push_back("MenuBar._InstallClone");
-    EXPECT_EQ(QualifiedNames(fw::MenuBar::Lookup_()), bar);
+    EXPECT_EQ(QualifiedNames(fw::MenuBar::Lookup_2()), bar);
 
-    EXPECT_EQ(QualifiedNames(fw::Window::Lookup_()),
+    EXPECT_EQ(QualifiedNames(fw::Window::Lookup_2()),
               (std::vector<std::string>{"Window.Constructor", "Window.Show", "Window.Hide", "Window.Close",
                                         "Window.__New", "Window._AddControl", "Window._ControlByName",
                                         "Window._AddMenuHandler"}));
-    EXPECT_EQ(EventNames(fw::TextField::Lookup_()), (std::vector<std::string>{"KeyDown", "TextChange"}));
-    EXPECT_EQ(EventNames(fw::BevelButton::Lookup_()), (std::vector<std::string>{"Action", "MouseDown"}));
+    EXPECT_EQ(EventNames(fw::TextField::Lookup_2()), (std::vector<std::string>{"KeyDown", "TextChange"}));
+    EXPECT_EQ(EventNames(fw::BevelButton::Lookup_2()), (std::vector<std::string>{"Action", "MouseDown"}));
 }
 
 TEST_F(ClassTableTest, PropertyRecordsAreTheParentsFollowedByTheClasssOwn) {
-    const auto& field = fw::TextField::Lookup_().Properties();
-    const auto& edit = fw::TextEdit::Lookup_().Properties();
+    const auto& field = fw::TextField::Lookup_2().Properties();
+    const auto& edit = fw::TextEdit::Lookup_2().Properties();
     ASSERT_GT(field.size(), edit.size());
     EXPECT_TRUE(std::equal(edit.begin(), edit.end(), field.begin()));
     EXPECT_EQ(field.front(), "Name");
     EXPECT_EQ(field.back(), "CueText");
-    const auto& application = fw::Application::Lookup_().Properties();
+    const auto& application = fw::Application::Lookup_2().Properties();
     EXPECT_EQ(application, (std::vector<std::string>{"MenuBar", "UseGDIPlus"}));
 }
 

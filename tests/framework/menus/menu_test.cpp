@@ -13,7 +13,7 @@ using fw::Ref;
 namespace {
 
 Ref<MenuItem> Item(const std::string& name) {
-    auto item = std::dynamic_pointer_cast<MenuItem>(fw::RuntimeNewObject(MenuItem::Lookup_()));
+    auto item = std::dynamic_pointer_cast<MenuItem>(fw::RuntimeNewObject(MenuItem::Lookup_2()));
     item->Name.Set(name);
     return item;
 }
@@ -29,7 +29,7 @@ protected:
         submenu->Append(Item("Deep"));
     }
 
-    Ref<MenuItem> bar = std::dynamic_pointer_cast<MenuItem>(fw::RuntimeNewObject(fw::MenuBar::Lookup_()));
+    Ref<MenuItem> bar = std::dynamic_pointer_cast<MenuItem>(fw::RuntimeNewObject(fw::MenuBar::Lookup_2()));
     Ref<MenuItem> file = Item("FileMenu");
     Ref<MenuItem> edit = Item("EditMenu");
     Ref<MenuItem> submenu = Item("Sub");

@@ -25,7 +25,7 @@
 namespace {
 
 fw::Ref<MenuBar1> NewMenuBar1() {
-    auto bar = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_()), MenuBar1::Lookup_());
+    auto bar = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_2()), MenuBar1::Lookup_2());
     fw::CallMethod(*bar, "Constructor");
     return bar;
 }

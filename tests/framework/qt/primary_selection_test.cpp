@@ -18,7 +18,7 @@ namespace {
 class PrimarySelectionTest : public QtToolkitTest {
 protected:
     PrimarySelectionTest() {
-        auto menus = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_()), MenuBar1::Lookup_());
+        auto menus = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_2()), MenuBar1::Lookup_2());
         fw::CallMethod(*menus, "Constructor");
         window->MenuBar.Set(menus);
         form.field->Text.Set("3.841");

@@ -13,31 +13,13 @@
 #include <vector>
 
 class TestWnd : public fw::Window {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-
-    static void ctblinit_() {
-        if (ctbl_) return;
-        const fw::ClassRecord& parent = fw::Window::Lookup_();
-        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "TestWnd.TestWnd", &parent, &fw::MakeInstance<TestWnd>);
-        for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "MouseDown",
-                                  "KeyDown"}) {
-            record.ImplementEvent(event, [name = std::string(event)](fw::Object& self,
-                                                                     std::span<const fw::Variant> args) -> fw::Variant {
-                auto& window = dynamic_cast<TestWnd&>(self);
-                window.events.push_back(name);
-                if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
-                if (name == "Close" && window.onClose) window.onClose();
-                return window.claim;
-            });
-        }
-    }
+    VARNEL_CLASS_TABLE
 
     // Makes a control of the class, registers it under the name and encloses
     // it in the named group box.
     template <class T>
     fw::Ref<T> Add(const std::string& name, const std::string& group = "") {
-        auto control = std::dynamic_pointer_cast<T>(New_(T::Lookup_()));
+        auto control = std::dynamic_pointer_cast<T>(New_2(T::Lookup_2()));
         control->Constructor();
         AddControl_(name, control);
         control->Name.Set(name);
@@ -49,13 +31,27 @@ public:
     std::vector<std::string> keys;
     bool claim = false;
     std::function<void()> onClose;
-
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };
 
+inline void TestWnd::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_2();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "TestWnd.TestWnd", &parent, &fw::MakeInstance<TestWnd>);
+    for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "MouseDown",
+                              "KeyDown"}) {
+        record.ImplementEvent(event, [name = std::string(event)](fw::Object& self,
+                                                                 std::span<const fw::Variant> args) -> fw::Variant {
+            auto& window = dynamic_cast<TestWnd&>(self);
+            window.events.push_back(name);
+            if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
+            if (name == "Close" && window.onClose) window.onClose();
+            return window.claim;
+        });
+    }
+}
+
 inline fw::Ref<TestWnd> NewTestWindow() {
-    auto window = std::dynamic_pointer_cast<TestWnd>(fw::RuntimeNewObject(TestWnd::Lookup_()));
+    auto window = std::dynamic_pointer_cast<TestWnd>(fw::RuntimeNewObject(TestWnd::Lookup_2()));
     window->Constructor();
     return window;
 }

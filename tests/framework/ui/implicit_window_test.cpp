@@ -14,15 +14,7 @@ namespace {
 // A window whose Open asks for its own class's implicit instance and may
 // fail; every construction counts.
 class ProbeWnd : public fw::Window {
-public:
-    static const fw::ClassRecord& Lookup_() { return fw::LookupClass(ctbl_, &ctblinit_); }
-    static void ctblinit_() {
-        if (ctbl_) return;
-        const fw::ClassRecord& parent = fw::Window::Lookup_();
-        fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_, "ProbeWnd.ProbeWnd", &parent, &fw::MakeInstance<ProbeWnd>);
-        record.AddMethod("Event_Open", "(  )", fw::MakeMethod<&ProbeWnd::Event_Open>());
-        record.ImplementEvent("Open", record.Method("Event_Open"));
-    }
+    VARNEL_CLASS_TABLE
 
     void Event_Open() {
         ++opened;
@@ -34,9 +26,15 @@ public:
     inline static const ProbeWnd* foundInOpen = nullptr;
     inline static bool failOpen = false;
 
-private:
-    inline static fw::ClassRecord* ctbl_ = nullptr;
 };
+
+void ProbeWnd::ctblinit_2() {
+    if (ctbl_2) return;
+    const fw::ClassRecord& parent = fw::Window::Lookup_2();
+    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "ProbeWnd.ProbeWnd", &parent, &fw::MakeInstance<ProbeWnd>);
+    record.AddMethod("Event_Open", "(  )", fw::MakeMethod<&ProbeWnd::Event_Open>());
+    record.ImplementEvent("Open", record.Method("Event_Open"));
+}
 
 class ImplicitWindowTest : public FrameworkTest {
 protected:
@@ -92,7 +90,7 @@ TEST_F(ImplicitWindowTest, AWindowWhoseConstructionFailsIsNotKept) {
 
 TEST_F(ImplicitWindowTest, TheFirstLiveWindowOfAClassStaysItsImplicitInstance) {
     auto implicit = fw::ImplicitWindow<ProbeWnd>();
-    auto other = std::dynamic_pointer_cast<ProbeWnd>(fw::RuntimeNewObject(ProbeWnd::Lookup_()));
+    auto other = std::dynamic_pointer_cast<ProbeWnd>(fw::RuntimeNewObject(ProbeWnd::Lookup_2()));
     other->Constructor();
     EXPECT_EQ(fw::ImplicitWindow<ProbeWnd>(), implicit);
     other->Close();
@@ -114,9 +112,9 @@ struct Probe : fw::Object {
 
 TEST(StaticInstanceTest, ExitSetsTheStaticToNilBeforeTheInstanceGoesAway) {
     Probe::holder.Store(std::make_shared<Probe>());
-    Probe::holder.Exit_();
+    Probe::holder.Exit_2();
     EXPECT_TRUE(Probe::staticWasNil);
     EXPECT_EQ(Probe::holder.Get(), nullptr);
-    Probe::holder.Exit_();
+    Probe::holder.Exit_2();
     EXPECT_EQ(Probe::holder.Get(), nullptr) << "a second release is harmless";
 }

@@ -16,7 +16,7 @@ TEST_F(WindowTest, NewWindowGetsLayoutAndCreateControlsBeforeItsOtherEvents) {
 }
 
 TEST_F(WindowTest, AnEventTheClassDoesNotImplementRunsNothingAndYieldsFalse) {
-    auto plain = std::dynamic_pointer_cast<fw::Window>(fw::RuntimeNewObject(fw::Window::Lookup_()));
+    auto plain = std::dynamic_pointer_cast<fw::Window>(fw::RuntimeNewObject(fw::Window::Lookup_2()));
     plain->Constructor();
     EXPECT_FALSE(plain->UserMouseDown(1, 2));
     EXPECT_FALSE(plain->UserKeyDown("a"));
@@ -36,9 +36,9 @@ TEST_F(WindowTest, ControlByNameFindsExactlyWhatWasRegistered) {
 TEST_F(WindowTest, VerifiedCastPassesNilAndRefusesAnotherClass) {
     auto window = NewTestWindow();
     auto field = window->Add<fw::TextField>("f");
-    EXPECT_EQ(fw::CheckCast<fw::TextField>(nullptr, fw::TextField::Lookup_()), nullptr);
-    EXPECT_EQ(fw::CheckCast<fw::RectControl>(field, fw::RectControl::Lookup_()), field);
-    EXPECT_THROW(fw::CheckCast<fw::Label>(field, fw::Label::Lookup_()), fw::IllegalCastException);
+    EXPECT_EQ(fw::CheckCast<fw::TextField>(nullptr, fw::TextField::Lookup_2()), nullptr);
+    EXPECT_EQ(fw::CheckCast<fw::RectControl>(field, fw::RectControl::Lookup_2()), field);
+    EXPECT_THROW(fw::CheckCast<fw::Label>(field, fw::Label::Lookup_2()), fw::IllegalCastException);
     EXPECT_THROW(fw::Deref(Ref<fw::Label>()), fw::NilObjectException);
 }
 

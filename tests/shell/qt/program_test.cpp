@@ -61,12 +61,12 @@ protected:
 
     template <class W>
     QWidget* Shown() {
-        const fw::Ref<fw::Window> window = fw::GetImplicitWindow_(W::Lookup_().Name());
+        const fw::Ref<fw::Window> window = fw::GetImplicitWindow_(W::Lookup_2().Name());
         QWidget* widget = window ? toolkit.WindowWidget(*window) : nullptr;
         return widget && widget->isVisible() ? widget : nullptr;
     }
     QWidget* Control(const char* name) {
-        const auto main = fw::GetImplicitWindow_(ControlWnd::Lookup_().Name());
+        const auto main = fw::GetImplicitWindow_(ControlWnd::Lookup_2().Name());
         return toolkit.ControlWidget(fw::Deref(fw::ControlNamed<fw::RectControl>(fw::Deref(main), name)));
     }
     static void Choose(const char* itemName) { fw::ChooseMenuItem(fw::Deref(MenuBar1::Instance()->Lookup_(itemName))); }
