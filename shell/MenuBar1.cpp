@@ -4,7 +4,6 @@
 
 #include <array>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,11 +39,6 @@ const std::array<MenuEntry, 15> kEntries{{
     {"InfoItem", &fw::MenuItem::Lookup_2, "InfoMenu", "Info", kEmpty},
 }};
 
-// Each builder makes one menu with its items.
-const std::span<const MenuEntry> kFile = std::span(kEntries).subspan(0, 3);
-const std::span<const MenuEntry> kEdit = std::span(kEntries).subspan(3, 9);
-const std::span<const MenuEntry> kWindow = std::span(kEntries).subspan(12, 3);
-
 constexpr fw::MethodEntry kOwnMethods[] = {
     {"Untitled0", "(  )", &fw::MakeMethod<&MenuBar1::Untitled0>},
     {"Untitled1", "(  )", &fw::MakeMethod<&MenuBar1::Untitled1>},
@@ -53,10 +47,13 @@ constexpr fw::MethodEntry kOwnMethods[] = {
 
 constexpr std::string_view kMembers[] = {"Untitled0", "Untitled1", "Untitled2", "Constructor"};
 
-// Makes each entry in turn and appends it: a menu to the bar, an item to its
-// menu, found afresh on the bar by its Name for every item.
-void BuildEntries(MenuBar1& bar, std::span<const MenuEntry> entries) {
-    for (const MenuEntry& entry : entries) {
+// Makes the menu of that Name and then its items, the rows of the table that
+// name it as their menu, in table order. Each entry is appended as it is
+// made: the menu to the bar, an item to its menu, found afresh on the bar by
+// its Name for every item.
+void BuildMenu(MenuBar1& bar, std::string_view menu) {
+    for (const MenuEntry& entry : kEntries) {
+        if (entry.name != menu && entry.menu != menu) continue;
         auto item = fw::CheckCast<fw::MenuItem>(fw::RuntimeNewObject(entry.classRecord()), fw::MenuItem::Lookup_2());
         fw::CallMethod(fw::Deref(item), "Constructor");
         item->Name.Set(std::string(entry.name));
@@ -79,8 +76,8 @@ void MenuBar1::ctblinit_2() {
     fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "MenuBar1.MenuBar1", &parent, &fw::MakeInstance<MenuBar1>);
     record.OverrideMethod("Constructor", "(  )", fw::MakeMethod<&MenuBar1::Constructor>());
     record.AddMethods(kOwnMethods);
-    for (std::string_view member : kMembers) record.AddMember(member, {{"__Scope", "Public"}});
-    record.AddAttribute({"__Scope", "Public"});
+    for (std::string_view member : kMembers) record.AddMember(member, {fw::kPublicScope});
+    record.AddAttribute(fw::kPublicScope);
 }
 
 fw::Ref<MenuBar1> MenuBar1::Instance() {
@@ -97,8 +94,8 @@ void MenuBar1::Constructor() {
     for (const char* builder : {"Untitled0", "Untitled1", "Untitled2"}) fw::CallMethod(*this, builder);
 }
 
-void MenuBar1::Untitled0() { BuildEntries(*this, kFile); }
+void MenuBar1::Untitled0() { BuildMenu(*this, "FileMenu"); }
 
-void MenuBar1::Untitled1() { BuildEntries(*this, kEdit); }
+void MenuBar1::Untitled1() { BuildMenu(*this, "EditMenu"); }
 
-void MenuBar1::Untitled2() { BuildEntries(*this, kWindow); }
+void MenuBar1::Untitled2() { BuildMenu(*this, "InfoMenu"); }
