@@ -1,6 +1,7 @@
 #include "framework/qt/AreaPeer.h"
 
 #include "framework/qt/Conversions.h"
+#include "framework/qt/Mirrors.h"
 
 #include <QMimeData>
 #include <QPainter>
@@ -76,17 +77,24 @@ bool AreaPeer::event(QEvent* event) {
 }
 
 void AreaPeer::SyncKind(std::string_view name) {
-    if (name == "ScrollbarVertical") {
-        setVerticalScrollBarPolicy(m_area.ScrollbarVertical() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    } else if (name == "ScrollbarHorizontal") {
-        setHorizontalScrollBarPolicy(m_area.ScrollbarHorizontal() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    } else if (name == "Border") {
-        setFrameShape(m_area.Border() ? QFrame::StyledPanel : QFrame::NoFrame);
-    } else if (name == "AcceptTabs") {
-        setTabChangesFocus(!m_area.AcceptTabs());
-    } else if (name == "UseFocusRing") {
-        update();
-    }
+    static constexpr Mirror<AreaPeer> kMirrors[] = {
+        {"ScrollbarVertical",
+         [](AreaPeer& peer) {
+             peer.setVerticalScrollBarPolicy(peer.m_area.ScrollbarVertical() ? Qt::ScrollBarAlwaysOn
+                                                                             : Qt::ScrollBarAlwaysOff);
+         }},
+        {"ScrollbarHorizontal",
+         [](AreaPeer& peer) {
+             peer.setHorizontalScrollBarPolicy(peer.m_area.ScrollbarHorizontal() ? Qt::ScrollBarAsNeeded
+                                                                                 : Qt::ScrollBarAlwaysOff);
+         }},
+        {"Border",
+         [](AreaPeer& peer) { peer.setFrameShape(peer.m_area.Border() ? QFrame::StyledPanel : QFrame::NoFrame); }},
+        {"AcceptTabs", [](AreaPeer& peer) { peer.setTabChangesFocus(!peer.m_area.AcceptTabs()); }},
+        {"UseFocusRing", [](AreaPeer& peer) { peer.update(); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "framework/qt/ButtonPeers.h"
 
 #include "framework/qt/Conversions.h"
+#include "framework/qt/Mirrors.h"
 #include "framework/qt/Unhandled.h"
 
 #include <QGuiApplication>
@@ -15,15 +16,21 @@ ButtonPeer::ButtonPeer(Ref<BevelButton> model, QWidget& parent)
 }
 
 void ButtonPeer::SyncOwn(std::string_view name) {
-    if (name == "Caption") {
-        setText(CaptionText(m_button.Caption()));
-    } else if (name == "TextColor" || name == "HasBackColor" || name == "BackColor") {
+    constexpr auto colours = [](ButtonPeer& peer) {
         // Only the roles set here override what the button inherits.
-        QPalette colours;
-        SetColour(colours, QPalette::ButtonText, m_button.TextColor());
-        if (m_button.HasBackColor()) SetColour(colours, QPalette::Button, m_button.BackColor());
-        setPalette(colours);
-    }
+        QPalette palette;
+        SetColour(palette, QPalette::ButtonText, peer.m_button.TextColor());
+        if (peer.m_button.HasBackColor()) SetColour(palette, QPalette::Button, peer.m_button.BackColor());
+        peer.setPalette(palette);
+    };
+    static constexpr Mirror<ButtonPeer> kMirrors[] = {
+        {"Caption", [](ButtonPeer& peer) { peer.setText(CaptionText(peer.m_button.Caption())); }},
+        {"TextColor", colours},
+        {"HasBackColor", colours},
+        {"BackColor", colours},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 void ButtonPeer::mousePressEvent(QMouseEvent* event) {
@@ -46,8 +53,12 @@ RadioPeer::RadioPeer(Ref<RadioButton> model, QWidget& parent)
 }
 
 void RadioPeer::SyncOwn(std::string_view name) {
-    if (name == "Caption") setText(CaptionText(m_radio.Caption()));
-    else if (name == "Value") setChecked(m_radio.Value());
+    static constexpr Mirror<RadioPeer> kMirrors[] = {
+        {"Caption", [](RadioPeer& peer) { peer.setText(CaptionText(peer.m_radio.Caption())); }},
+        {"Value", [](RadioPeer& peer) { peer.setChecked(peer.m_radio.Value()); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 void RadioPeer::nextCheckState() {

@@ -2,6 +2,7 @@
 
 #include "framework/ui/TextControl.h"
 #include "framework/qt/Conversions.h"
+#include "framework/qt/Mirrors.h"
 
 #include <QWidget>
 
@@ -13,17 +14,6 @@
 namespace fw {
 
 namespace {
-
-using namespace std::string_view_literals;
-
-constexpr std::array kGeometryNames = {"Left"sv, "Top"sv, "Width"sv, "Height"sv};
-constexpr std::array kFontNames = {"TextFont"sv, "TextSize"sv, "TextUnit"sv, "Bold"sv, "Italic"sv, "Underline"sv};
-constexpr std::array kStateNames = {"Visible"sv, "Enabled"sv, "InitialParent"sv, "TabStop"sv, "AcceptFocus"sv};
-
-template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
 
 // A side locked to the far edge follows it: with the near side locked as well
 // the control stretches, otherwise it moves. A control locked to neither side
@@ -43,17 +33,33 @@ void Follow(int growth, bool nearLocked, bool farLocked, Property<std::int32_t>&
 ControlPeer::ControlPeer(Ref<RectControl> model, QWidget& widget) : m_model(std::move(model)), m_widget(widget) {}
 
 void ControlPeer::Sync(std::string_view name) {
-    if (IsOneOf(name, kGeometryNames)) {
-        Place();
-    } else if (IsOneOf(name, kStateNames)) {
-        RefreshState();
-    } else if (IsOneOf(name, kFontNames)) {
-        if (const auto* text = dynamic_cast<const TextControl*>(m_model.get())) m_widget.setFont(FontOf(*text));
-    } else if (name == "HelpTag") {
-        m_widget.setToolTip(ToQString(m_model->HelpTag()));
-    } else {
-        SyncOwn(name);
-    }
+    constexpr auto place = [](ControlPeer& peer) { peer.Place(); };
+    constexpr auto refresh = [](ControlPeer& peer) { peer.RefreshState(); };
+    constexpr auto font = [](ControlPeer& peer) {
+        if (const auto* text = dynamic_cast<const TextControl*>(peer.m_model.get())) {
+            peer.m_widget.setFont(FontOf(*text));
+        }
+    };
+    static constexpr Mirror<ControlPeer> kMirrors[] = {
+        {"Left", place},
+        {"Top", place},
+        {"Width", place},
+        {"Height", place},
+        {"Visible", refresh},
+        {"Enabled", refresh},
+        {"InitialParent", refresh},
+        {"TabStop", refresh},
+        {"AcceptFocus", refresh},
+        {"TextFont", font},
+        {"TextSize", font},
+        {"TextUnit", font},
+        {"Bold", font},
+        {"Italic", font},
+        {"Underline", font},
+        {"HelpTag", [](ControlPeer& peer) { peer.m_widget.setToolTip(ToQString(peer.m_model->HelpTag())); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    if (!MirrorChange(kMirrors, *this, name)) SyncOwn(name);
 }
 
 void ControlPeer::SyncAll() {

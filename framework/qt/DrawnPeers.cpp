@@ -1,6 +1,7 @@
 #include "framework/qt/DrawnPeers.h"
 
 #include "framework/qt/Conversions.h"
+#include "framework/qt/Mirrors.h"
 #include "framework/qt/Unhandled.h"
 
 #include <QMouseEvent>
@@ -16,10 +17,16 @@ CanvasPeer::CanvasPeer(Ref<Canvas> model, QWidget& parent)
     : QWidget(&parent), ControlPeer(model, *this), m_canvas(*model) {}
 
 void CanvasPeer::SyncOwn(std::string_view name) {
-    if (name != "Backdrop") return;
-    const Ref<Picture>& picture = m_canvas.Backdrop();
-    m_backdrop = picture ? ToImage(*picture) : QImage();
-    update();
+    static constexpr Mirror<CanvasPeer> kMirrors[] = {
+        {"Backdrop",
+         [](CanvasPeer& peer) {
+             const Ref<Picture>& picture = peer.m_canvas.Backdrop();
+             peer.m_backdrop = picture ? ToImage(*picture) : QImage();
+             peer.update();
+         }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 void CanvasPeer::paintEvent(QPaintEvent*) {
@@ -47,8 +54,13 @@ LinePeer::LinePeer(Ref<Line> model, QWidget& parent) : QWidget(&parent), Control
 }
 
 void LinePeer::SyncOwn(std::string_view name) {
-    if (name == "X1" || name == "Y1" || name == "X2" || name == "Y2" || name == "BorderWidth") Place();
-    else if (name == "LineColor") update();
+    constexpr auto place = [](LinePeer& peer) { peer.Place(); };
+    static constexpr Mirror<LinePeer> kMirrors[] = {
+        {"X1", place}, {"Y1", place}, {"X2", place}, {"Y2", place}, {"BorderWidth", place},
+        {"LineColor", [](LinePeer& peer) { peer.update(); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 namespace {

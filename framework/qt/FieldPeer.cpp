@@ -1,6 +1,7 @@
 #include "framework/qt/FieldPeer.h"
 
 #include "framework/qt/Conversions.h"
+#include "framework/qt/Mirrors.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -49,20 +50,24 @@ void FieldPeer::DeleteSelection() {
 bool FieldPeer::IsUndoing() const { return isRedoAvailable(); }
 
 void FieldPeer::SyncKind(std::string_view name) {
-    // Alignment 0 (the default) and 1 are left, 2 centre, 3 right.
-    constexpr Qt::AlignmentFlag kAcross[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
-    if (name == "Alignment") {
-        const std::int32_t code = m_field.Alignment();
-        setAlignment((code >= 0 && code <= 3 ? kAcross[code] : Qt::AlignLeft) | Qt::AlignVCenter);
-    } else if (name == "Border") {
-        setFrame(m_field.Border());
-    } else if (name == "Password") {
-        setEchoMode(m_field.Password() ? QLineEdit::Password : QLineEdit::Normal);
-    } else if (name == "CueText") {
-        setPlaceholderText(ToQString(m_field.CueText()));
-    } else if (name == "UseFocusRing") {
-        update();
-    }
+    static constexpr Mirror<FieldPeer> kMirrors[] = {
+        {"Alignment",
+         [](FieldPeer& peer) {
+             // Alignment 0 (the default) and 1 are left, 2 centre, 3 right.
+             constexpr Qt::AlignmentFlag kAcross[] = {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+             const std::int32_t code = peer.m_field.Alignment();
+             peer.setAlignment((code >= 0 && code <= 3 ? kAcross[code] : Qt::AlignLeft) | Qt::AlignVCenter);
+         }},
+        {"Border", [](FieldPeer& peer) { peer.setFrame(peer.m_field.Border()); }},
+        {"Password",
+         [](FieldPeer& peer) {
+             peer.setEchoMode(peer.m_field.Password() ? QLineEdit::Password : QLineEdit::Normal);
+         }},
+        {"CueText", [](FieldPeer& peer) { peer.setPlaceholderText(ToQString(peer.m_field.CueText())); }},
+        {"UseFocusRing", [](FieldPeer& peer) { peer.update(); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 void FieldPeer::initStyleOption(QStyleOptionFrame* option) const {

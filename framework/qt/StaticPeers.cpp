@@ -1,6 +1,7 @@
 #include "framework/qt/StaticPeers.h"
 
 #include "framework/qt/Conversions.h"
+#include "framework/qt/Mirrors.h"
 #include "framework/qt/Unhandled.h"
 
 #include <QMouseEvent>
@@ -26,19 +27,20 @@ LabelPeer::LabelPeer(Ref<Label> model, QWidget& parent) : QLabel(&parent), Contr
 }
 
 void LabelPeer::SyncOwn(std::string_view name) {
-    if (name == "Text") {
-        setText(CrToLineFeeds(m_label.Text()));
-    } else if (name == "TextAlign") {
-        setAlignment(LabelAlignment(m_label.TextAlign()));
-    } else if (name == "TextColor") {
-        QPalette colours;
-        SetColour(colours, QPalette::WindowText, m_label.TextColor());
-        setPalette(colours);
-    } else if (name == "Multiline") {
-        setWordWrap(m_label.Multiline());
-    } else if (name == "Transparent") {
-        setAutoFillBackground(!m_label.Transparent());
-    }
+    static constexpr Mirror<LabelPeer> kMirrors[] = {
+        {"Text", [](LabelPeer& peer) { peer.setText(CrToLineFeeds(peer.m_label.Text())); }},
+        {"TextAlign", [](LabelPeer& peer) { peer.setAlignment(LabelAlignment(peer.m_label.TextAlign())); }},
+        {"TextColor",
+         [](LabelPeer& peer) {
+             QPalette colours;
+             SetColour(colours, QPalette::WindowText, peer.m_label.TextColor());
+             peer.setPalette(colours);
+         }},
+        {"Multiline", [](LabelPeer& peer) { peer.setWordWrap(peer.m_label.Multiline()); }},
+        {"Transparent", [](LabelPeer& peer) { peer.setAutoFillBackground(!peer.m_label.Transparent()); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
     // A label that nobody listens to lets the mouse through to what lies
     // beneath, so a label shown over a canvas does not take the pointer off
     // the canvas (which would hide it again and make it flicker).
@@ -64,7 +66,11 @@ GroupBoxPeer::GroupBoxPeer(Ref<GroupBox> model, QWidget& parent)
     : QGroupBox(&parent), ControlPeer(model, *this), m_box(*model) {}
 
 void GroupBoxPeer::SyncOwn(std::string_view name) {
-    if (name == "Caption") setTitle(CaptionText(m_box.Caption()));
+    static constexpr Mirror<GroupBoxPeer> kMirrors[] = {
+        {"Caption", [](GroupBoxPeer& peer) { peer.setTitle(CaptionText(peer.m_box.Caption())); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include "framework/qt/Conversions.h"
 #include "framework/qt/EditLimit.h"
 #include "framework/qt/KeyCodes.h"
+#include "framework/qt/Mirrors.h"
 #include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/Unhandled.h"
 
@@ -26,24 +27,33 @@ EditPeer<QtEdit>::EditPeer(Ref<TextEdit> model, QWidget& parent)
 
 template <class QtEdit>
 void EditPeer<QtEdit>::SyncOwn(std::string_view name) {
-    if (name == "Text") {
-        if (ModelForm(WidgetText()) != m_edit.Text()) ShowFromModel(m_edit.Text());
-    } else if (name == "TextColor" || name == "BackColor" || name == "HideSelection") {
-        QPalette colours;
-        SetColour(colours, QPalette::Text, m_edit.TextColor());
-        SetColour(colours, QPalette::Base, m_edit.BackColor());
-        if (HidesSelection()) {
-            // Without the focus the widget draws in the inactive colours: the
-            // selection is kept but looks like the text around it.
-            colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
-            colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(m_edit.TextColor()));
-        }
-        this->setPalette(colours);
-    } else if (name == "ReadOnly") {
-        this->setReadOnly(m_edit.ReadOnly());
-    } else {
-        SyncKind(name);
+    constexpr auto colours = [](EditPeer& peer) { peer.ApplyColours(); };
+    static constexpr Mirror<EditPeer> kMirrors[] = {
+        {"Text",
+         [](EditPeer& peer) {
+             if (peer.ModelForm(peer.WidgetText()) != peer.m_edit.Text()) peer.ShowFromModel(peer.m_edit.Text());
+         }},
+        {"TextColor", colours},
+        {"BackColor", colours},
+        {"HideSelection", colours},
+        {"ReadOnly", [](EditPeer& peer) { peer.setReadOnly(peer.m_edit.ReadOnly()); }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    if (!MirrorChange(kMirrors, *this, name)) SyncKind(name);
+}
+
+template <class QtEdit>
+void EditPeer<QtEdit>::ApplyColours() {
+    QPalette colours;
+    SetColour(colours, QPalette::Text, m_edit.TextColor());
+    SetColour(colours, QPalette::Base, m_edit.BackColor());
+    if (HidesSelection()) {
+        // Without the focus the widget draws in the inactive colours: the
+        // selection is kept but looks like the text around it.
+        colours.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(m_edit.TextColor()));
     }
+    this->setPalette(colours);
 }
 
 template <class QtEdit>

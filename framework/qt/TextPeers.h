@@ -78,6 +78,7 @@ protected:
     // Whether the selection is drawn only while the widget has the focus.
     virtual bool HidesSelection() const { return false; }
     void SyncOwn(std::string_view name) final;
+    void ApplyColours();
     Qt::FocusPolicy PolicyOutOfTabOrder() const final { return Qt::ClickFocus; }
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

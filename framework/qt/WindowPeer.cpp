@@ -3,6 +3,7 @@
 #include "framework/qt/Conversions.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/KeyCodes.h"
+#include "framework/qt/Mirrors.h"
 #include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/PeerFactory.h"
 #include "framework/qt/Unhandled.h"
@@ -20,20 +21,6 @@
 namespace fw {
 
 namespace {
-
-using namespace std::string_view_literals;
-
-constexpr std::string_view kSizeNames[] = {"MinWidth"sv, "MinHeight"sv, "MaxWidth"sv, "MaxHeight"sv,
-                                           "Resizeable"sv};
-constexpr std::string_view kFlagNames[] = {"CloseButton"sv, "MinimizeButton"sv, "MaximizeButton"sv};
-// A change of these on any control can show, hide, enable or disable others
-// (those a group box encloses).
-constexpr std::string_view kStateNames[] = {"Visible"sv, "Enabled"sv, "InitialParent"sv};
-
-template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::string_view (&names)[N]) {
-    return std::find(std::begin(names), std::end(names), name) != std::end(names);
-}
 
 }  // namespace
 
@@ -83,23 +70,36 @@ void WindowPeer::SyncAll() {
 }
 
 void WindowPeer::Sync(std::string_view name) {
-    if (name == "Title") {
-        setWindowTitle(ToQString(m_model->Title()));
-    } else if (name == "Width" || name == "Height") {
-        if (!m_followingUser) ResizeContent();
-    } else if (IsOneOf(name, kSizeNames)) {
-        ApplySizeLimits();
-    } else if (IsOneOf(name, kFlagNames)) {
-        ApplyFlags();
-    } else if (name == "HasBackColor" || name == "BackColor") {
-        ApplyBackground();
-    } else if (name == "MenuBar") {
-        SyncMenuBar();
-    } else if (name == "Visible") {
-        if (!m_model->Visible()) hide();
-        else if (m_shownOnce) show();
-        else ShowWhenIdle();
-    }
+    constexpr auto resize = [](WindowPeer& peer) {
+        if (!peer.m_followingUser) peer.ResizeContent();
+    };
+    constexpr auto limits = [](WindowPeer& peer) { peer.ApplySizeLimits(); };
+    constexpr auto flags = [](WindowPeer& peer) { peer.ApplyFlags(); };
+    constexpr auto background = [](WindowPeer& peer) { peer.ApplyBackground(); };
+    static constexpr Mirror<WindowPeer> kMirrors[] = {
+        {"Title", [](WindowPeer& peer) { peer.setWindowTitle(ToQString(peer.m_model->Title())); }},
+        {"Width", resize},
+        {"Height", resize},
+        {"MinWidth", limits},
+        {"MinHeight", limits},
+        {"MaxWidth", limits},
+        {"MaxHeight", limits},
+        {"Resizeable", limits},
+        {"CloseButton", flags},
+        {"MinimizeButton", flags},
+        {"MaximizeButton", flags},
+        {"HasBackColor", background},
+        {"BackColor", background},
+        {"MenuBar", [](WindowPeer& peer) { peer.SyncMenuBar(); }},
+        {"Visible",
+         [](WindowPeer& peer) {
+             if (!peer.m_model->Visible()) peer.hide();
+             else if (peer.m_shownOnce) peer.show();
+             else peer.ShowWhenIdle();
+         }},
+    };
+    static_assert(NamesProperties(kMirrors));
+    MirrorChange(kMirrors, *this, name);
 }
 
 void WindowPeer::ShowWhenIdle() {
@@ -147,9 +147,18 @@ bool WindowPeer::focusNextPrevChild(bool next) {
 void WindowPeer::ControlChanged(const RectControl& control, std::string_view name) {
     ControlPeer* peer = Find(control);
     if (!peer) return;
-    if (IsOneOf(name, kStateNames)) RefreshStates();
-    else peer->Sync(name);
-    if (name == "TabIndex") RefreshTabOrder();
+    // A change of whether a control shows or is enabled can show, hide,
+    // enable or disable others (those a group box encloses); a change of the
+    // tab order reorders them all.
+    constexpr auto states = [](WindowPeer& window) { window.RefreshStates(); };
+    static constexpr Mirror<WindowPeer> kWholeWindow[] = {
+        {"Visible", states},
+        {"Enabled", states},
+        {"InitialParent", states},
+        {"TabIndex", [](WindowPeer& window) { window.RefreshTabOrder(); }},
+    };
+    static_assert(NamesProperties(kWholeWindow));
+    if (!MirrorChange(kWholeWindow, *this, name)) peer->Sync(name);
 }
 
 MenuBarPeer* WindowPeer::ShownMenuBar() const { return dynamic_cast<MenuBarPeer*>(menuWidget()); }
