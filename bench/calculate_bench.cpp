@@ -4,9 +4,9 @@
 
 #include "difference_window/ControlWnd.h"
 #include "difference_window/DifferenceTest.h"
+#include "framework/headless/HeadlessToolkit.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
-#include "framework/headless/HeadlessToolkit.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,8 +22,14 @@ void BM_CalculateRequest(benchmark::State& state, const char* program) {
     const bool scaled = program != nullptr;
     fw::Deref(fw::ControlNamed<fw::RadioButton>(*window, scaled ? "SBRadioButton" : "MLRadioButton")).UserClick();
     if (scaled) fw::Deref(fw::ControlNamed<fw::RadioButton>(*window, program)).UserClick();
-    for (auto [name, text] : {std::pair{"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "120"}, {"NDFfld", "55"},
-                              {"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "104"}, {"NTWLSNfld", "126"}}) {
+    for (auto [name, text] : {std::pair{"BCHIfld", "100"},
+                              {"BDFfld", "50"},
+                              {"NCHIfld", "120"},
+                              {"NDFfld", "55"},
+                              {"BSBCHIfld", "80"},
+                              {"NSBCHIfld", "90"},
+                              {"NTWLSBfld", "104"},
+                              {"NTWLSNfld", "126"}}) {
         SetText(*window, name, text);
     }
     auto& button = fw::Deref(fw::ControlNamed<fw::BevelButton>(*window, "computeBtn"));

@@ -4,8 +4,8 @@
 // through the window's method table.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ui/ImplicitWindows.h"
 #include "framework/headless/HeadlessToolkit.h"
+#include "framework/ui/ImplicitWindows.h"
 
 #include <benchmark/benchmark.h>
 

@@ -42,9 +42,7 @@ constexpr std::array<Input, 14> kInputs{{
 
 double viaX2prob(const Input& in) { return ProbModule::x2prob(in.x, in.k); }
 
-double viaGammaQ(const Input& in) {
-    return boost::math::gamma_q(0.5 * in.k, 0.5 * in.x);
-}
+double viaGammaQ(const Input& in) { return boost::math::gamma_q(0.5 * in.k, 0.5 * in.x); }
 
 template <double (*F)(const Input&)>
 void oneInput(benchmark::State& state, Input in) {
@@ -65,20 +63,16 @@ void allInputs(benchmark::State& state) {
             benchmark::DoNotOptimize(p);
         }
     }
-    state.SetItemsProcessed(state.iterations() *
-                            static_cast<std::int64_t>(kInputs.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kInputs.size()));
 }
 
 void registerAll() {
     for (const Input& in : kInputs) {
         char text[64];
-        std::snprintf(text, sizeof text, "x=%g/k=%d", in.x,
-                      static_cast<int>(in.k));
+        std::snprintf(text, sizeof text, "x=%g/k=%d", in.x, static_cast<int>(in.k));
         const std::string name = text;
-        benchmark::RegisterBenchmark(("x2prob/" + name).c_str(),
-                                     oneInput<viaX2prob>, in);
-        benchmark::RegisterBenchmark(("gamma_q/" + name).c_str(),
-                                     oneInput<viaGammaQ>, in);
+        benchmark::RegisterBenchmark(("x2prob/" + name).c_str(), oneInput<viaX2prob>, in);
+        benchmark::RegisterBenchmark(("gamma_q/" + name).c_str(), oneInput<viaGammaQ>, in);
     }
     benchmark::RegisterBenchmark("x2prob/all", allInputs<viaX2prob>);
     benchmark::RegisterBenchmark("gamma_q/all", allInputs<viaGammaQ>);

@@ -44,10 +44,9 @@ constexpr std::array<RequiredField, 4> kLisrelFields{{
 constexpr std::array kCommonResults{Control::RCHIlabel, Control::RCHIfld, Control::RDFlabel,
                                     Control::RDFfld,    Control::RPlabel, Control::RPfld};
 // Shown by the scaled test after the common results, in this order.
-constexpr std::array kScaledResults{Control::BSlabel,     Control::BSfld,     Control::NSlabel,
-                                    Control::NSfld,       Control::BSBCHIlabel, Control::BSBCHIfld,
-                                    Control::NSBCHIlabel, Control::NSBCHIfld, Control::RSBCHIlabel,
-                                    Control::RSBCHIfld};
+constexpr std::array kScaledResults{Control::BSlabel,     Control::BSfld,     Control::NSlabel,     Control::NSfld,
+                                    Control::BSBCHIlabel, Control::BSBCHIfld, Control::NSBCHIlabel, Control::NSBCHIfld,
+                                    Control::RSBCHIlabel, Control::RSBCHIfld};
 
 constexpr std::string_view kDifferencePattern = "######.000";
 constexpr std::string_view kDegreesPattern = "#####";

@@ -20,6 +20,7 @@ using fw::TableEntry;
 using fw::kNoControlArray;
 
 // The window's record, in record order.
+// clang-format off
 const TableEntry kWindow[] = {
     {"Placement", 0},       {"Width", 680},          {"Height", 525},         {"MinWidth", 64},
     {"MinHeight", 64},      {"MaxWidth", 1100},      {"MaxHeight", 1100},     {"Frame", 0},
@@ -28,9 +29,11 @@ const TableEntry kWindow[] = {
     {"Resizeable", true},   {"LiveResize", true},    {"MaximizeButton", false}, {"MinimizeButton", true},
     {"FullScreenButton", false}, {"MacProcID", 0},
 };
+// clang-format on
 
 // The values that every control of a class shares unless its own entries
 // say otherwise.
+// clang-format off
 const TableEntry kButtonShared[] = {
     {"Index", kNoControlArray}, {"LockLeft", false}, {"LockTop", false}, {"LockRight", false},
     {"LockBottom", false}, {"TabPanelIndex", 0}, {"TabStop", true}, {"InitialParent", ""},
@@ -41,7 +44,9 @@ const TableEntry kButtonShared[] = {
     {"MenuValue", 0}, {"ButtonType", 0}, {"AcceptFocus", false}, {"TextFont", "Times"},
     {"Bold", false}, {"Italic", false}, {"Underline", false},
 };
+// clang-format on
 
+// clang-format off
 const TableEntry kCanvasShared[] = {
     {"Index", kNoControlArray}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", false},
     {"LockBottom", false}, {"TabPanelIndex", 0}, {"TabStop", false}, {"Visible", true},
@@ -49,7 +54,9 @@ const TableEntry kCanvasShared[] = {
     {"AcceptFocus", false}, {"AcceptTabs", false}, {"DoubleBuffer", false}, {"EraseBackground", true},
     {"InitialParent", ""},
 };
+// clang-format on
 
+// clang-format off
 const TableEntry kLabelShared[] = {
     {"Index", kNoControlArray}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", false},
     {"LockBottom", false}, {"TabPanelIndex", 0}, {"TextColor", kBlack}, {"Multiline", false},
@@ -58,22 +65,28 @@ const TableEntry kLabelShared[] = {
     {"Italic", false}, {"Underline", false}, {"DataSource", ""}, {"DataField", ""},
     {"InitialParent", ""},
 };
+// clang-format on
 
+// clang-format off
 const TableEntry kGroupBoxShared[] = {
     {"Index", kNoControlArray}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", false},
     {"LockBottom", false}, {"TabPanelIndex", 0}, {"TabStop", true}, {"Enabled", true},
     {"HelpTag", ""}, {"AutoDeactivate", true}, {"TextFont", "Times"}, {"Bold", true},
     {"Italic", false}, {"Underline", false},
 };
+// clang-format on
 
+// clang-format off
 const TableEntry kRadioShared[] = {
     {"Index", kNoControlArray}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", false},
     {"LockBottom", false}, {"TabPanelIndex", 0}, {"TabStop", true}, {"Enabled", true},
     {"Visible", true}, {"HelpTag", ""}, {"AutoDeactivate", true}, {"TextFont", "Times"},
     {"Bold", false}, {"Italic", false}, {"Underline", false}, {"Value", false},
 };
+// clang-format on
 
 // Only the four result fields whose rows say so carry InitialParent.
+// clang-format off
 const TableEntry kFieldShared[] = {
     {"Index", kNoControlArray}, {"LockLeft", true}, {"LockTop", true}, {"LockRight", false},
     {"LockBottom", false}, {"TabPanelIndex", 0}, {"TabStop", true}, {"Border", true},
@@ -84,11 +97,14 @@ const TableEntry kFieldShared[] = {
     {"ReadOnly", false}, {"AcceptTabs", false}, {"Alignment", 2}, {"AutomaticallyCheckSpelling", false},
     {"DataSource", ""}, {"DataField", ""},
 };
+// clang-format on
 
+// clang-format off
 const TableEntry kLineShared[] = {
     {"Index", kNoControlArray}, {"X1", 40}, {"X2", 620}, {"TabPanelIndex", 0},
     {"Visible", false}, {"BorderWidth", 2}, {"LineColor", kGreen}, {"InitialParent", ""},
 };
+// clang-format on
 
 struct ClassShare {
     fw::ClassLookup classRecord;
@@ -124,6 +140,7 @@ constexpr std::string_view kNewHelp = "Move Nested Comparison data to Baseline i
 
 using enum Control;
 
+// clang-format off
 const std::array<ControlRow, 46> kRows{{
     {ClearBtn, 380, 469, 90, 35, 14.0f, {{"TabIndex", 4}, {"Caption", "Clear All"}}},
     {helpBtn, 550, 469, 90, 35, 14.0f, {{"TabIndex", 5}, {"Caption", "Info"}}},
@@ -254,6 +271,7 @@ struct Records {
         }
     }
 };
+// clang-format on
 
 const Records& AllRecords() {
     static const Records records;

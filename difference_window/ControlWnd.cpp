@@ -54,9 +54,8 @@ constexpr Handler kHandlers[] = {
      &fw::MakeMethod<&ControlWnd::MRadioButton_Action>},
     {Control::LRadioButton, "Action", kRadioAction, "LRadioButton_Action",
      &fw::MakeMethod<&ControlWnd::LRadioButton_Action>},
-#define VARNEL_KEY_FILTER(field, filter)                                   \
-    {Control::field, "KeyDown", kFieldKeyDown, #field "_KeyDown", \
-     &fw::MakeMethod<&ControlWnd::field##_KeyDown>},
+#define VARNEL_KEY_FILTER(field, filter) \
+    {Control::field, "KeyDown", kFieldKeyDown, #field "_KeyDown", &fw::MakeMethod<&ControlWnd::field##_KeyDown>},
 #include "difference_window/KeyFilterList.def"
 #undef VARNEL_KEY_FILTER
     {Control::NewBtn, "MouseDown", kButtonMouseDown, "NewBtn_MouseDown",

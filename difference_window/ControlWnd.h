@@ -67,7 +67,6 @@ class ControlWnd : public fw::Window {
     bool AboutItem_Action_();
 
 private:
-
     // A control through its accessor, as T; nil raises NilObjectException.
     template <class T>
     T& Use(difference_window::Control control) {

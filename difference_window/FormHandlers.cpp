@@ -53,8 +53,8 @@ bool ControlWnd::NewBtn_MouseDown(fw::Ref<fw::BevelButton>, std::int32_t, std::i
     carry(Control::BDFfld, Control::NDFfld);
     empty(Control::NCHIfld);
     empty(Control::NDFfld);
-    for (const Control control : {Control::RCHIlabel, Control::RCHIfld, Control::RDFlabel, Control::RDFfld,
-                                  Control::RPlabel, Control::RPfld}) {
+    for (const Control control :
+         {Control::RCHIlabel, Control::RCHIfld, Control::RDFlabel, Control::RDFfld, Control::RPlabel, Control::RPfld}) {
         hide(control);
     }
     for (const Control field : {Control::RCHIfld, Control::RDFfld, Control::RPfld}) empty(field);

@@ -41,6 +41,7 @@ constexpr Step kHideInputsAndResultsSteps[] = {
     {Hide, kSbInputs},       {Empty, kSbInputs},
 };
 
+// clang-format off
 constexpr Step kPrepareMlTestSteps[] = {
     {Show, kBaselineInputs}, {Empty, kBaselineInputs},                                 //
     {Show, kNestedInputs},   {Empty, kNestedInputs},                                   //
@@ -53,12 +54,14 @@ constexpr Step kPrepareMlTestSteps[] = {
     {Hide, kWarning},                                                                  //
     {Focus, kBaselineChiSquare},
 };
+// clang-format on
 
 constexpr Step kClearChoicesSteps[] = {
     {Off, kAllRadios}, {Hide, kSbResults}, {Hide, kNtwlsInputs}, {Hide, kRules},
     {Disable, kNew},   {Hide, kWarning},   {Focus, kTestRadio},
 };
 
+// clang-format off
 constexpr Step kPrepareSbTestSteps[] = {
     {Show, kProgramGroup},                             //
     {Hide, kBaselineInputs}, {Empty, kBaselineInputs}, //
@@ -67,6 +70,7 @@ constexpr Step kPrepareSbTestSteps[] = {
     {Off, kTestAndProgramRadios},                      //
     {Hide, kSbResults},      {Hide, kNtwlsInputs},     {Hide, kRules}, {Hide, kWarning}, {Disable, kNew},
 };
+// clang-format on
 
 constexpr Step kShowEqsInputsSteps[] = {
     {Show, kBaselineInputs}, {Show, kNestedInputs}, {Show, kRules},
@@ -83,10 +87,12 @@ constexpr Step kShowLisrelInputsSteps[] = {
     {Off, kNotLisrel},       {Show, kNtwlsInputs},  {Show, kSbInputs},
 };
 
+// clang-format off
 constexpr Step kFinishProgramChoiceSteps[] = {
     {Hide, kWarning},     {Hide, kBaselineScale},  {Empty, kBaselineScale}, {Hide, kNestedScale},
     {Empty, kNestedScale}, {Hide, kProbability},    {Empty, kProbability},   {Focus, kBaselineChiSquare},
 };
+// clang-format on
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 // input must give a message or a result, never a crash or a sanitizer report.
 
 #include "difference_window/ControlWnd.h"
+#include "framework/headless/HeadlessToolkit.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
-#include "framework/headless/HeadlessToolkit.h"
 
 #include <array>
 #include <cstddef>

@@ -23,10 +23,10 @@
 namespace {
 
 constexpr std::array<std::string_view, 5> kRadios{"MLRadioButton", "SBRadioButton", "ERadioButton", "MRadioButton",
-                                                   "LRadioButton"};
-constexpr std::array<std::string_view, 14> kFields{
-    "BCHIfld", "BDFfld",    "NCHIfld",   "NDFfld",  "BSBCHIfld", "NSBCHIfld", "NTWLSBfld",
-    "NTWLSNfld", "BSfld",   "NSfld",     "RCHIfld", "RDFfld",    "RSBCHIfld", "RPfld"};
+                                                  "LRadioButton"};
+constexpr std::array<std::string_view, 14> kFields{"BCHIfld",   "BDFfld",    "NCHIfld",   "NDFfld", "BSBCHIfld",
+                                                   "NSBCHIfld", "NTWLSBfld", "NTWLSNfld", "BSfld",  "NSfld",
+                                                   "RCHIfld",   "RDFfld",    "RSBCHIfld", "RPfld"};
 const std::vector<std::vector<std::string_view>> kInputGroups{
     {"BCHIlabel", "Blabel", "BDFlabel", "BCHIfld", "BDFfld"},
     {"Nlabel", "NCHIlabel", "NDFlabel", "NCHIfld", "NDFfld"},

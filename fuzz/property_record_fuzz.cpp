@@ -1,12 +1,12 @@
 // Feeds arbitrary bytes to the property record reader and to SetProperties_.
 // The first byte picks the object the rest is applied to (a window or one of
 // the eight controls, in a window that also holds a group box named "Box").
+#include "framework/records/PropertyRecord.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Line.h"
-#include "framework/records/PropertyRecord.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/SetProperties.h"
 #include "framework/ui/TextArea.h"

@@ -1,10 +1,10 @@
 #include "shell/InvisibleWnd.h"
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ui/ImplicitWindows.h"
 #include "framework/app/Services.h"
-#include "framework/ui/SetProperties.h"
 #include "framework/text/Conversions.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/ui/SetProperties.h"
 #include "shell/AboutWnd.h"
 #include "shell/ProgramClass.h"
 #include "shell/ShellRecords.h"
@@ -26,9 +26,7 @@ constexpr EventImplementation kEvents[] = {
 
 // The tick clock in whole seconds, through the framework's conversions:
 // sixtieths of a second as a real, divided by 60, back to an integer.
-std::int32_t WholeSeconds() {
-    return fw::RuntimeCvtReal64ToSInt32(fw::RuntimeCvtSInt32ToReal64(fw::Ticks()) / 60.0);
-}
+std::int32_t WholeSeconds() { return fw::RuntimeCvtReal64ToSInt32(fw::RuntimeCvtSInt32ToReal64(fw::Ticks()) / 60.0); }
 
 }  // namespace
 

@@ -5,8 +5,8 @@
 // instance serves the application and every window that shows a menu bar.
 
 #include "framework/core/ClassRecord.h"
-#include "framework/menus/MenuBar.h"
 #include "framework/core/StaticInstance.h"
+#include "framework/menus/MenuBar.h"
 
 class MenuBar1 : public fw::MenuBar {
     VARNEL_CLASS_TABLE

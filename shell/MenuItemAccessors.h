@@ -11,8 +11,8 @@
 // wrappers call the method-table entries, so a misspelt item name does not
 // compile.
 
-#include "framework/ui/Accessors.h"
 #include "framework/menus/RoleMenuItem.h"
+#include "framework/ui/Accessors.h"
 
 // Appends the fifteen accessors to a window class's method table, in their
 // order, each public.

@@ -58,6 +58,7 @@ std::string WriteWindowRecord(ShellWindow window) {
     return fw::WriteTableRecord(entries);
 }
 
+// clang-format off
 const TableEntry kStaticText2[] = {
     {"Name", "StaticText2"}, {"Index", kNoControlArray}, {"Left", 108}, {"Top", 295},
     {"Width", 265}, {"Height", 15}, {"LockLeft", true}, {"LockTop", true},
@@ -68,7 +69,9 @@ const TableEntry kStaticText2[] = {
     {"Italic", false}, {"Underline", false}, {"DataSource", ""}, {"DataField", ""},
     {"InitialParent", ""},
 };
+// clang-format on
 
+// clang-format off
 const TableEntry kCanvas1[] = {
     {"Name", "Canvas1"}, {"Index", kNoControlArray}, {"Left", 123}, {"Top", 80},
     {"Width", 250}, {"Height", 140}, {"LockLeft", true}, {"LockTop", true},
@@ -77,7 +80,9 @@ const TableEntry kCanvas1[] = {
     {"Enabled", true}, {"UseFocusRing", true}, {"AcceptFocus", false}, {"AcceptTabs", false},
     {"DoubleBuffer", false}, {"EraseBackground", true}, {"InitialParent", ""},
 };
+// clang-format on
 
+// clang-format off
 const TableEntry kEditField1[] = {
     {"Name", "EditField1"}, {"Index", kNoControlArray}, {"Left", -1}, {"Top", -1},
     {"Width", 551}, {"Height", 498}, {"LockLeft", true}, {"LockTop", true},
@@ -91,6 +96,7 @@ const TableEntry kEditField1[] = {
     {"Alignment", 0}, {"AutomaticallyCheckSpelling", true}, {"DataSource", ""}, {"DataField", ""},
     {"InitialParent", ""},
 };
+// clang-format on
 
 }  // namespace
 

@@ -2,9 +2,9 @@
 
 #include "difference_window/ControlWnd.h"
 #include "framework/app/FrameworkClasses.h"
-#include "framework/ui/ImplicitWindows.h"
 #include "framework/app/Runtime.h"
 #include "framework/app/StartupLog.h"
+#include "framework/ui/ImplicitWindows.h"
 #include "shell/AboutWnd.h"
 #include "shell/InvisibleWnd.h"
 #include "shell/MenuBar1.h"

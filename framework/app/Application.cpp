@@ -1,8 +1,8 @@
 #include "framework/app/Application.h"
 
-#include "framework/menus/MenuBar.h"
 #include "framework/app/Services.h"
 #include "framework/core/Toolkit.h"
+#include "framework/menus/MenuBar.h"
 
 namespace fw {
 

@@ -3,8 +3,8 @@
 #include "framework/core/Exceptions.h"
 
 #include <optional>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 namespace fw {
 

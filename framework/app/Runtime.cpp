@@ -1,8 +1,8 @@
 #include "framework/app/Runtime.h"
 
 #include "framework/app/Application.h"
-#include "framework/core/Exceptions.h"
 #include "framework/app/StartupLog.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Toolkit.h"
 
 #include <cstdlib>

@@ -118,8 +118,8 @@ void ClassRecord::AddMember(std::string_view name, std::vector<Attribute> attrib
     const std::string qualified = std::string(ClassName()) + "." + std::string(name);
     for (const auto& slot : m_methods) {
         if (slot.qualifiedName == qualified) {
-            m_members.push_back(MemberRecord{slot.name, kPublicMethod, slot.signature, slot.code, InvokeMethod,
-                                             std::move(attributes)});
+            m_members.push_back(
+                MemberRecord{slot.name, kPublicMethod, slot.signature, slot.code, InvokeMethod, std::move(attributes)});
             return;
         }
     }
@@ -133,9 +133,7 @@ void ClassRecord::AddPublicMethod(std::string_view name, std::string_view signat
     AddMember(name, std::move(attributes));
 }
 
-void ClassRecord::DeclareEvent(std::string name) {
-    m_events.push_back(EventRecord{std::move(name), {}});
-}
+void ClassRecord::DeclareEvent(std::string name) { m_events.push_back(EventRecord{std::move(name), {}}); }
 
 void ClassRecord::ImplementEvent(std::string_view name, MethodCode implementation) {
     for (auto& event : m_events) {
@@ -147,9 +145,7 @@ void ClassRecord::ImplementEvent(std::string_view name, MethodCode implementatio
     throw RuntimeException("class " + m_name + " has no event " + std::string(name));
 }
 
-void ClassRecord::AddAttribute(Attribute attribute) {
-    m_attributes.push_back(std::move(attribute));
-}
+void ClassRecord::AddAttribute(Attribute attribute) { m_attributes.push_back(std::move(attribute)); }
 
 const ClassRecord& ClassOf(const Object& object) {
     const ClassRecord* record = object.Class();
@@ -157,9 +153,7 @@ const ClassRecord& ClassOf(const Object& object) {
     return *record;
 }
 
-Ref<Object> RuntimeNewObject(const ClassRecord& record) {
-    return record.NewInstance();
-}
+Ref<Object> RuntimeNewObject(const ClassRecord& record) { return record.NewInstance(); }
 
 Ref<Object> RuntimeCheckCast(const Ref<Object>& object, const ClassRecord& record) {
     if (!object) return nullptr;

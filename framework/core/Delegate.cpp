@@ -4,8 +4,7 @@
 
 namespace fw {
 
-Delegate::Delegate(Invoker invoker, MethodCode code, const Ref<Object>& target, std::string signature,
-                   bool indirect)
+Delegate::Delegate(Invoker invoker, MethodCode code, const Ref<Object>& target, std::string signature, bool indirect)
     : m_invoker(invoker), m_code(std::move(code)), m_signature(std::move(signature)), m_indirect(indirect) {
     if (indirect) m_weakTarget = target;
     else m_target = target;
@@ -17,8 +16,8 @@ Variant Delegate::Invoke(std::span<const Variant> args) const {
     return (m_invoker ? m_invoker : InvokeMethod)(m_code, *target, args);
 }
 
-Ref<Delegate> RuntimeCreateDelegate(Invoker invoker, MethodCode code, const Ref<Object>& target,
-                                    std::string signature, int flag) {
+Ref<Delegate> RuntimeCreateDelegate(Invoker invoker, MethodCode code, const Ref<Object>& target, std::string signature,
+                                    int flag) {
     return std::make_shared<Delegate>(invoker, std::move(code), target, std::move(signature), flag != 0);
 }
 

@@ -34,7 +34,7 @@ private:
 };
 
 // flag 1: reach the target through an indirection (weakly); flag 0: hold it.
-Ref<Delegate> RuntimeCreateDelegate(Invoker invoker, MethodCode code, const Ref<Object>& target,
-                                    std::string signature, int flag);
+Ref<Delegate> RuntimeCreateDelegate(Invoker invoker, MethodCode code, const Ref<Object>& target, std::string signature,
+                                    int flag);
 
 }  // namespace fw

@@ -1,9 +1,9 @@
 #include "framework/headless/HeadlessToolkit.h"
 
+#include "framework/text/Utf8.h"
 #include "framework/ui/ImplicitWindows.h"
 #include "framework/ui/TextEdit.h"
 #include "framework/ui/Window.h"
-#include "framework/text/Utf8.h"
 
 namespace fw {
 

@@ -6,8 +6,8 @@
 // hidden without the focus (HideSelection), and it draws a focus ring
 // (UseFocusRing).
 
-#include "framework/ui/TextArea.h"
 #include "framework/qt/TextPeers.h"
+#include "framework/ui/TextArea.h"
 
 #include <QPlainTextEdit>
 

@@ -4,9 +4,9 @@
 // exclusivity is off, the check mark always mirrors Value, and only the
 // user's click on a button that is off raises Action.
 
+#include "framework/qt/ControlPeer.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/RadioButton.h"
-#include "framework/qt/ControlPeer.h"
 
 #include <QPoint>
 #include <QPushButton>

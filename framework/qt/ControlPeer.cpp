@@ -1,8 +1,8 @@
 #include "framework/qt/ControlPeer.h"
 
-#include "framework/ui/TextControl.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/Mirrors.h"
+#include "framework/ui/TextControl.h"
 
 #include <QWidget>
 

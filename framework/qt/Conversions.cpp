@@ -49,7 +49,8 @@ QRect ToQRect(std::int64_t left, std::int64_t top, std::int64_t width, std::int6
     };
     // The sums cannot overflow: both terms are 32-bit numbers.
     const QPoint topLeft(edge(left), edge(top));
-    const QPoint bottomRight(edge(left + std::max<std::int64_t>(0, width)), edge(top + std::max<std::int64_t>(0, height)));
+    const QPoint bottomRight(edge(left + std::max<std::int64_t>(0, width)),
+                             edge(top + std::max<std::int64_t>(0, height)));
     return QRect(topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y()));
 }
 
@@ -67,9 +68,7 @@ void SetColour(QPalette& palette, QPalette::ColorRole role, const Color& color) 
     }
 }
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 QString CaptionText(std::string_view caption) { return ToQString(caption).replace('&', "&&"); }
 

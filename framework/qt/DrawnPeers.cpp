@@ -55,10 +55,12 @@ LinePeer::LinePeer(Ref<Line> model, QWidget& parent) : QWidget(&parent), Control
 
 void LinePeer::SyncOwn(std::string_view name) {
     constexpr auto place = [](LinePeer& peer) { peer.Place(); };
+    // clang-format off
     static constexpr Mirror<LinePeer> kMirrors[] = {
         {"X1", place}, {"Y1", place}, {"X2", place}, {"Y2", place}, {"BorderWidth", place},
         {"LineColor", [](LinePeer& peer) { peer.update(); }},
     };
+    // clang-format on
     static_assert(NamesProperties(kMirrors));
     MirrorChange(kMirrors, *this, name);
 }

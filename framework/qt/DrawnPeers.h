@@ -2,9 +2,9 @@
 // The peers of the controls that draw themselves: the canvas, which shows its
 // backdrop picture and reports the pointer coming and going, and the line.
 
+#include "framework/qt/ControlPeer.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/Line.h"
-#include "framework/qt/ControlPeer.h"
 
 #include <QImage>
 #include <QWidget>

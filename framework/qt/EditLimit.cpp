@@ -1,7 +1,7 @@
 #include "framework/qt/EditLimit.h"
 
-#include "framework/ui/TextEdit.h"
 #include "framework/text/Utf8.h"
+#include "framework/ui/TextEdit.h"
 
 #include <algorithm>
 

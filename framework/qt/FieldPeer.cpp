@@ -60,9 +60,7 @@ void FieldPeer::SyncKind(std::string_view name) {
          }},
         {"Border", [](FieldPeer& peer) { peer.setFrame(peer.m_field.Border()); }},
         {"Password",
-         [](FieldPeer& peer) {
-             peer.setEchoMode(peer.m_field.Password() ? QLineEdit::Password : QLineEdit::Normal);
-         }},
+         [](FieldPeer& peer) { peer.setEchoMode(peer.m_field.Password() ? QLineEdit::Password : QLineEdit::Normal); }},
         {"CueText", [](FieldPeer& peer) { peer.setPlaceholderText(ToQString(peer.m_field.CueText())); }},
         {"UseFocusRing", [](FieldPeer& peer) { peer.update(); }},
     };

@@ -4,8 +4,8 @@
 // middle button pastes, what is dropped on it and what the Paste of its own
 // menu inserts, the ways QLineEdit adds text past a subclass.
 
-#include "framework/ui/TextField.h"
 #include "framework/qt/TextPeers.h"
+#include "framework/ui/TextField.h"
 
 #include <QLineEdit>
 

@@ -1,11 +1,11 @@
 #include "framework/qt/MenuCommands.h"
 
+#include "framework/app/Services.h"
 #include "framework/menus/EditCommand.h"
 #include "framework/menus/RoleMenuItem.h"
-#include "framework/app/Services.h"
-#include "framework/ui/Window.h"
 #include "framework/qt/TextPeers.h"
 #include "framework/qt/Unhandled.h"
+#include "framework/ui/Window.h"
 
 #include <QApplication>
 #include <QWidget>

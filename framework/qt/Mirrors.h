@@ -18,7 +18,7 @@ struct Mirror {
 
 // The model's properties that only code sets, which no design-time record
 // holds.
-inline constexpr std::string_view kCodeOnlyProperties[] = {"TextSize", "TextUnit", "Backdrop", "LineSpacing",
+inline constexpr std::string_view kCodeOnlyProperties[] = {"TextSize", "TextUnit",   "Backdrop",         "LineSpacing",
                                                            "MenuBar",  "UseGDIPlus", "KeyboardShortcut", "AutoEnable"};
 
 constexpr bool IsPropertyName(std::string_view name) {

@@ -1,13 +1,13 @@
 #include "framework/qt/QtToolkit.h"
 
-#include "framework/ui/ImplicitWindows.h"
 #include "framework/menus/MenuItem.h"
-#include "framework/ui/Window.h"
 #include "framework/qt/AccessibleRoles.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/Unhandled.h"
 #include "framework/qt/WindowPeer.h"
+#include "framework/ui/ImplicitWindows.h"
+#include "framework/ui/Window.h"
 
 #include <QAccessible>
 #include <QApplication>

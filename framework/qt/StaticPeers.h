@@ -3,9 +3,9 @@
 // A group box is drawn beneath the controls it encloses, which are the
 // content's own children at their window coordinates.
 
+#include "framework/qt/ControlPeer.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Label.h"
-#include "framework/qt/ControlPeer.h"
 
 #include <QGroupBox>
 #include <QLabel>

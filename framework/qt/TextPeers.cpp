@@ -3,8 +3,8 @@
 #include "framework/qt/Conversions.h"
 #include "framework/qt/EditLimit.h"
 #include "framework/qt/KeyCodes.h"
-#include "framework/qt/Mirrors.h"
 #include "framework/qt/MenuBarPeer.h"
+#include "framework/qt/Mirrors.h"
 #include "framework/qt/Unhandled.h"
 
 #include <QClipboard>
@@ -130,7 +130,8 @@ void EditPeer<QtEdit>::inputMethodEvent(QInputMethodEvent* event) {
 template <class QtEdit>
 QString EditPeer<QtEdit>::TypedText(const QKeyEvent& event) const {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
-    if (TakesLineBreaks() && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)) return QStringLiteral("\n");
+    if (TakesLineBreaks() && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
+        return QStringLiteral("\n");
     if (TakesLineBreaks() && event.key() == Qt::Key_Tab) return QStringLiteral("\t");
     const QString text = event.text();
     return !text.isEmpty() && text.front().isPrint() ? text : QString();

@@ -17,8 +17,8 @@
 // afterwards, which empties the undo history.
 
 #include "framework/menus/EditCommand.h"
-#include "framework/ui/TextEdit.h"
 #include "framework/qt/ControlPeer.h"
+#include "framework/ui/TextEdit.h"
 
 #include <QString>
 

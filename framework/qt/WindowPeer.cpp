@@ -1,10 +1,10 @@
 #include "framework/qt/WindowPeer.h"
 
-#include "framework/qt/Conversions.h"
 #include "framework/qt/ControlPeer.h"
+#include "framework/qt/Conversions.h"
 #include "framework/qt/KeyCodes.h"
-#include "framework/qt/Mirrors.h"
 #include "framework/qt/MenuBarPeer.h"
+#include "framework/qt/Mirrors.h"
 #include "framework/qt/PeerFactory.h"
 #include "framework/qt/Unhandled.h"
 
@@ -20,9 +20,7 @@
 
 namespace fw {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class WindowPeer::ContentArea final : public QWidget {
 public:

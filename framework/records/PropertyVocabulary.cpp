@@ -25,14 +25,17 @@ constexpr Names<N + M> Join(const Names<N>& head, const Names<M>& tail) {
     return joined;
 }
 
+// clang-format off
 constexpr Names<22> kWindow{
     "Placement", "Width", "Height", "MinWidth", "MinHeight", "MaxWidth", "MaxHeight", "Frame",
     "Composite", "HasBackColor", "BackColor", "Title", "Visible", "FullScreen", "MenuBarVisible",
     "CloseButton", "Resizeable", "LiveResize", "MaximizeButton", "MinimizeButton", "FullScreenButton",
     "MacProcID",
 };
+// clang-format on
 
 // The first twelve entries of every control record but a line's.
+// clang-format off
 constexpr Names<12> kControlHead{
     "Name", "Index", "Left", "Top", "Width", "Height",
     "LockLeft", "LockTop", "LockRight", "LockBottom", "TabPanelIndex", "TabIndex",
@@ -82,12 +85,15 @@ constexpr auto kTextArea = Join(kControlHead, Names<29>{
     "Text", "Mask", "ReadOnly", "LimitText", "AcceptTabs", "Alignment",
     "AutomaticallyCheckSpelling", "DataSource", "DataField", "InitialParent",
 });
+// clang-format on
 
 // A line has no locks and no TabIndex, and lists Top before Left.
+// clang-format off
 constexpr Names<15> kLine{
     "Name", "Index", "Top", "Left", "Width", "Height", "X1", "X2", "Y1", "Y2",
     "TabPanelIndex", "Visible", "BorderWidth", "LineColor", "InitialParent",
 };
+// clang-format on
 
 struct Kind {
     RecordKind kind;
@@ -159,7 +165,8 @@ struct Index {
         for (const PropertyName& row : kVocabulary) rows.emplace(row.name, &row);
         for (const Kind& kind : kKinds) {
             for (std::string_view name : kind.order) {
-                carried[static_cast<std::size_t>(kind.kind)].set(static_cast<std::size_t>(rows.at(name) - kVocabulary.data()));
+                carried[static_cast<std::size_t>(kind.kind)].set(
+                    static_cast<std::size_t>(rows.at(name) - kVocabulary.data()));
             }
         }
     }
@@ -184,7 +191,9 @@ std::span<const std::string_view> EntryOrder(RecordKind kind) { return KindRow(k
 
 bool Carries(RecordKind kind, std::string_view name) {
     const PropertyName* row = FindPropertyName(name);
-    return row && TheIndex().carried.at(static_cast<std::size_t>(kind)).test(static_cast<std::size_t>(row - kVocabulary.data()));
+    return row && TheIndex()
+                      .carried.at(static_cast<std::size_t>(kind))
+                      .test(static_cast<std::size_t>(row - kVocabulary.data()));
 }
 
 std::string_view KindName(RecordKind kind) { return KindRow(kind).name; }

@@ -79,4 +79,4 @@ std::int32_t Asc(std::string_view text) {
     return static_cast<std::int32_t>(code);
 }
 
-} // namespace fw
+}  // namespace fw

@@ -25,4 +25,4 @@ std::int32_t SubtractWrapping(std::int32_t a, std::int32_t b);
 // short) the value of that byte is returned instead. An empty text gives 0.
 std::int32_t Asc(std::string_view text);
 
-} // namespace fw
+}  // namespace fw

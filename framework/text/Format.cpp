@@ -29,8 +29,7 @@ bool IsDigitPlace(char c) { return c == '#' || c == '0'; }
 // leading zeros, empty for a value below 1) and at least `decimals`
 // decimals. No rounding happens here: the precision asked for covers every
 // binary place of the value.
-void ExactDigits(double magnitude, std::size_t decimals, std::string& integerDigits,
-                 std::string& fractionDigits) {
+void ExactDigits(double magnitude, std::size_t decimals, std::string& integerDigits, std::string& fractionDigits) {
     int binaryExponent = 0;
     std::frexp(magnitude, &binaryExponent);
     // A double with frexp exponent e is a multiple of 2^(e-53), which has
@@ -39,8 +38,8 @@ void ExactDigits(double magnitude, std::size_t decimals, std::string& integerDig
     const int precision = std::max(exactDecimals, static_cast<int>(decimals));
 
     std::array<char, kExpansionRoom> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                      std::chars_format::fixed, precision);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::fixed, precision);
     // The buffer is sized for the widest case; should the conversion ever
     // refuse, an empty expansion reads as zero rather than garbage.
     const std::string_view text(buffer.data(),
@@ -55,7 +54,7 @@ void ExactDigits(double magnitude, std::size_t decimals, std::string& integerDig
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string Format(double value, std::string_view mask) {
     if (std::isnan(value)) {
@@ -169,4 +168,4 @@ std::string Format(double value, std::string_view mask) {
     return out;
 }
 
-} // namespace fw
+}  // namespace fw

@@ -37,4 +37,4 @@ namespace fw {
 // "NaN".
 std::string Format(double value, std::string_view mask);
 
-} // namespace fw
+}  // namespace fw

@@ -30,7 +30,7 @@ constexpr std::int64_t kExponentCeiling = 1'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-} // namespace
+}  // namespace
 
 double Val(std::string_view text) {
     const std::size_t size = text.size();
@@ -149,4 +149,4 @@ double Val(std::string_view text) {
     return negative ? -value : value;
 }
 
-} // namespace fw
+}  // namespace fw

@@ -23,4 +23,4 @@ namespace fw {
 // and "-1e-999" are -0.0). The result is never NaN.
 double Val(std::string_view text);
 
-} // namespace fw
+}  // namespace fw

@@ -1,7 +1,7 @@
 #include "framework/ui/Accessors.h"
 
-#include "framework/menus/MenuBar.h"
 #include "framework/core/MethodCalls.h"
+#include "framework/menus/MenuBar.h"
 #include "framework/ui/Window.h"
 
 namespace fw {

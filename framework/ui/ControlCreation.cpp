@@ -1,8 +1,8 @@
 #include "framework/ui/ControlCreation.h"
 
-#include "framework/ui/Canvas.h"
 #include "framework/core/Delegate.h"
 #include "framework/core/MethodCalls.h"
+#include "framework/ui/Canvas.h"
 #include "framework/ui/SetProperties.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextControl.h"
@@ -39,7 +39,8 @@ void CreateControl(Window& window, const ControlSpec& spec) {
     const Ref<Object> target = window.shared_from_this();
     for (const EventBinding& binding : spec.bindings) {
         const MethodCode& handler = ClassOf(window).Method(binding.handler);
-        Ref<Delegate> delegate = RuntimeCreateDelegate(InvokeMethod, handler, target, std::string(binding.signature), 1);
+        Ref<Delegate> delegate =
+            RuntimeCreateDelegate(InvokeMethod, handler, target, std::string(binding.signature), 1);
         RuntimeAddEventHandler(Registered<RectControl>(window, spec), binding.event, DispatchControlEvent,
                                std::move(delegate));
     }

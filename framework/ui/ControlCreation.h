@@ -2,8 +2,8 @@
 // How a window makes one of its controls from the control's description: the
 // same steps, in the same order, for every control of every window.
 
-#include "framework/ui/Accessors.h"
 #include "framework/core/Picture.h"
+#include "framework/ui/Accessors.h"
 
 #include <optional>
 #include <span>

@@ -1,6 +1,7 @@
 // The class records of the control classes and what each does with the
 // user's input.
 
+#include "framework/text/Utf8.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/GroupBox.h"
@@ -10,7 +11,6 @@
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"
 #include "framework/ui/Window.h"
-#include "framework/text/Utf8.h"
 
 #include <array>
 #include <initializer_list>
@@ -48,7 +48,9 @@ void RectControl::ctblinit_2() {
 
 // The control classes, each after its parent; the own events of each in
 // the order given (see framework/README.md).
-void TextControl::ctblinit_2() { BuildControlClass<TextControl>(ctbl_2, "TextControl", &RectControl::Lookup_2, true, {}); }
+void TextControl::ctblinit_2() {
+    BuildControlClass<TextControl>(ctbl_2, "TextControl", &RectControl::Lookup_2, true, {});
+}
 
 void TextEdit::ctblinit_2() {
     BuildControlClass<TextEdit>(ctbl_2, "TextEdit", &TextControl::Lookup_2, true, {"KeyDown", "TextChange"});

@@ -1,7 +1,7 @@
 #include "framework/ui/RectControl.h"
 
-#include "framework/ui/GroupBox.h"
 #include "framework/core/Toolkit.h"
+#include "framework/ui/GroupBox.h"
 #include "framework/ui/Window.h"
 
 #include <array>

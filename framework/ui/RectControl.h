@@ -5,8 +5,8 @@
 // screen or not enabled takes no user input.
 
 #include "framework/core/ClassRecord.h"
-#include "framework/ui/ControlEvents.h"
 #include "framework/core/Property.h"
+#include "framework/ui/ControlEvents.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,11 +1,11 @@
 #include "framework/ui/SetProperties.h"
 
+#include "framework/records/PropertyRecord.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Line.h"
-#include "framework/records/PropertyRecord.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/TextField.h"

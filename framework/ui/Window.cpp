@@ -1,9 +1,9 @@
 #include "framework/ui/Window.h"
 
 #include "framework/core/Delegate.h"
-#include "framework/ui/ImplicitWindows.h"
-#include "framework/menus/MenuItem.h"
 #include "framework/core/Toolkit.h"
+#include "framework/menus/MenuItem.h"
+#include "framework/ui/ImplicitWindows.h"
 
 #include <algorithm>
 #include <array>

@@ -4,10 +4,10 @@
 // whole form to compare before and after.
 
 #include "difference_window/ControlWnd.h"
+#include "framework/headless/HeadlessToolkit.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
-#include "framework/headless/HeadlessToolkit.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,9 @@
 namespace {
 
 // EQS or Mplus values whose scaled difference comes out negative.
-const std::map<std::string, std::string> kNegativeScaledDifference{
-    {"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "110"}, {"NDFfld", "55"}, {"BSBCHIfld", "50"}, {"NSBCHIfld", "100"}};
+const std::map<std::string, std::string> kNegativeScaledDifference{{"BCHIfld", "100"},  {"BDFfld", "50"},
+                                                                   {"NCHIfld", "110"},  {"NDFfld", "55"},
+                                                                   {"BSBCHIfld", "50"}, {"NSBCHIfld", "100"}};
 
 const std::map<std::string, std::string> kModels{
     {"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "120"}, {"NDFfld", "55"}};
@@ -28,6 +29,7 @@ struct RefusalCase {
 };
 
 const std::vector<RefusalCase>& RefusalCases() {
+    // clang-format off
     static const std::vector<RefusalCase> cases{
         {"NoTest", "", "", kModels, "Select either ML difference or SB difference test.", ""},
         {"ScaledWithoutProgram", "SBRadioButton", "", kModels,
@@ -67,6 +69,7 @@ const std::vector<RefusalCase>& RefusalCases() {
          With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "104"}}),
          "Please enter the NTWLS chi-square value of the nested comparison model.", "NTWLSNfld"},
     };
+    // clang-format on
     return cases;
 }
 
@@ -117,6 +120,7 @@ struct ResultCase {
 };
 
 const std::vector<ResultCase>& ResultCases() {
+    // clang-format off
     static const std::vector<ResultCase> cases{
         {"MlDoubleDifference", "",
          {{"BCHIfld", "85.3"}, {"BDFfld", "40"}, {"NCHIfld", "92.1"}, {"NDFfld", "42"}},
@@ -155,6 +159,7 @@ const std::vector<ResultCase>& ResultCases() {
          {{"BSfld", "Infinity"}, {"RSBCHIfld", ".000"}, {"RPfld", ".9999"}},
          false},
     };
+    // clang-format on
     return cases;
 }
 
@@ -243,18 +248,20 @@ TEST_F(FormTest, DegreesOfFreedomBeyondTheInt32RangeNeverCrash) {
     PressCalculate();
     // INT32_MAX - INT32_MIN lies beyond the 32-bit range, which the form refuses.
     ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
-    EXPECT_EQ(toolkit.MessageBoxes()[0].text,
-              "Nested degrees of freedom must be greater than ML degrees of freedom\n");
+    EXPECT_EQ(toolkit.MessageBoxes()[0].text, "Nested degrees of freedom must be greater than ML degrees of freedom\n");
 }
 
 TEST_F(FormTest, AnyTextInAnyFieldGivesAMessageOrAResult) {
-    const std::vector<std::string> texts{"",      " ",          "abc",     "-5",       "+3",   "1e308", "9e999",
-                                         "-9e999", "1e-999",     "0",       ".",        "1.2.3", "\t7",  "99999",
-                                         "2147483648", "-2147483649", "nan", "inf",     "0x1F", "1e",    "é"};
-    const std::vector<std::pair<const char*, const char*>> choices{
-        {"", ""}, {"MLRadioButton", ""}, {"SBRadioButton", ""}, {"SBRadioButton", "ERadioButton"},
-        {"SBRadioButton", "MRadioButton"}, {"SBRadioButton", "LRadioButton"}};
-    const std::vector<std::string> fields{"BCHIfld", "BDFfld", "NCHIfld", "NDFfld",
+    const std::vector<std::string> texts{"",           " ",           "abc", "-5",  "+3",    "1e308", "9e999",
+                                         "-9e999",     "1e-999",      "0",   ".",   "1.2.3", "\t7",   "99999",
+                                         "2147483648", "-2147483649", "nan", "inf", "0x1F",  "1e",    "é"};
+    const std::vector<std::pair<const char*, const char*>> choices{{"", ""},
+                                                                   {"MLRadioButton", ""},
+                                                                   {"SBRadioButton", ""},
+                                                                   {"SBRadioButton", "ERadioButton"},
+                                                                   {"SBRadioButton", "MRadioButton"},
+                                                                   {"SBRadioButton", "LRadioButton"}};
+    const std::vector<std::string> fields{"BCHIfld",   "BDFfld",    "NCHIfld",   "NDFfld",
                                           "BSBCHIfld", "NSBCHIfld", "NTWLSBfld", "NTWLSNfld"};
     for (const auto& [test, program] : choices) {
         Radio("MLRadioButton").Value.Set(false);
@@ -263,7 +270,8 @@ TEST_F(FormTest, AnyTextInAnyFieldGivesAMessageOrAResult) {
         Choose(test);
         Choose(program);
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            for (std::size_t f = 0; f < fields.size(); ++f) Field(fields[f]).Text.Set(texts[(i + f * 3) % texts.size()]);
+            for (std::size_t f = 0; f < fields.size(); ++f)
+                Field(fields[f]).Text.Set(texts[(i + f * 3) % texts.size()]);
             toolkit.ClearRecords();
             Field("RPfld").Text.Set("");
             PressCalculate();

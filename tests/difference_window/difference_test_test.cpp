@@ -25,11 +25,19 @@ struct ScaledCase {
     double sb, sn, cd, q, p;
 };
 
+// clang-format off
 const ScaledCase kScaledCases[] = {
-    {"EqsOrMplus", 100, 120, 100, 80, 120, 90, 50, 55, 1.25, 1.3333333333, 2.1666666667, 9.2307692308, 0.1002062884},
-    {"Lisrel", 104, 126, 100, 80, 120, 90, 50, 55, 1.3, 1.4, 2.4, 8.3333333333, 0.138796835},
-    {"NegativeScaledDifference", 100, 110, 100, 50, 110, 100, 50, 55, 2.0, 1.1, -7.9, -1.2658227848, NAN},
+    {.title = "EqsOrMplus", .numeratorBaseline = 100, .numeratorNested = 120,
+     .mlBaseline = 100, .sbBaseline = 80, .mlNested = 120, .sbNested = 90, .dfBaseline = 50, .dfNested = 55,
+     .sb = 1.25, .sn = 1.3333333333, .cd = 2.1666666667, .q = 9.2307692308, .p = 0.1002062884},
+    {.title = "Lisrel", .numeratorBaseline = 104, .numeratorNested = 126,
+     .mlBaseline = 100, .sbBaseline = 80, .mlNested = 120, .sbNested = 90, .dfBaseline = 50, .dfNested = 55,
+     .sb = 1.3, .sn = 1.4, .cd = 2.4, .q = 8.3333333333, .p = 0.138796835},
+    {.title = "NegativeScaledDifference", .numeratorBaseline = 100, .numeratorNested = 110,
+     .mlBaseline = 100, .sbBaseline = 50, .mlNested = 110, .sbNested = 100, .dfBaseline = 50, .dfNested = 55,
+     .sb = 2.0, .sn = 1.1, .cd = -7.9, .q = -1.2658227848, .p = NAN},
 };
+// clang-format on
 
 }  // namespace
 
@@ -70,11 +78,13 @@ TEST(DifferenceTest, TheDfDifferenceIsExactAndOnlyFrom1To2147483647) {
     const struct {
         std::int32_t nested, baseline;
         std::optional<std::int32_t> difference;
+        // clang-format off
     } cases[] = {
         {42, 40, 2},     {41, 40, 1},      {40, 40, std::nullopt}, {39, 40, std::nullopt},
         {kMax, 0, kMax}, {kMax, -1, std::nullopt}, {-5, kMax, std::nullopt}, {kMax, kMin, std::nullopt},
         {0, kMin, std::nullopt}, {-1, kMin, kMax},
     };
+    // clang-format on
     for (const auto& c : cases) {
         EXPECT_EQ(DfDifference(c.nested, c.baseline), c.difference) << c.nested << " - " << c.baseline;
     }

@@ -13,10 +13,10 @@ namespace {
 
 const std::map<std::string, std::string> kMlModels{
     {"BCHIfld", "85.3"}, {"BDFfld", "40"}, {"NCHIfld", "0092.10"}, {"NDFfld", "042"}};
-const std::map<std::string, std::string> kNegativeEqs{{"BCHIfld", "100"},  {"BDFfld", "50"},    {"NCHIfld", "110"},
-                                                      {"NDFfld", "55"},    {"BSBCHIfld", "50"}, {"NSBCHIfld", "100"}};
-const std::map<std::string, std::string> kLisrel{{"BCHIfld", "100"},   {"BDFfld", "50"},     {"NCHIfld", "120"},
-                                                 {"NDFfld", "55"},     {"BSBCHIfld", "80"},  {"NSBCHIfld", "90"},
+const std::map<std::string, std::string> kNegativeEqs{{"BCHIfld", "100"}, {"BDFfld", "50"},    {"NCHIfld", "110"},
+                                                      {"NDFfld", "55"},   {"BSBCHIfld", "50"}, {"NSBCHIfld", "100"}};
+const std::map<std::string, std::string> kLisrel{{"BCHIfld", "100"},   {"BDFfld", "50"},    {"NCHIfld", "120"},
+                                                 {"NDFfld", "55"},     {"BSBCHIfld", "80"}, {"NSBCHIfld", "90"},
                                                  {"NTWLSBfld", "104"}, {"NTWLSNfld", "126"}};
 
 // The states the form is brought to before the step under test.
@@ -43,8 +43,14 @@ const std::vector<Prior>& Priors() {
              auto& form = static_cast<FormSteps&>(f);
              form.Choose("SBRadioButton");
              form.Choose("LRadioButton");
-             form.Fill({{"BCHIfld", "1.5"}, {"BDFfld", "2"}, {"NCHIfld", "3.5"}, {"NDFfld", "4"},
-                        {"BSBCHIfld", "5.5"}, {"NSBCHIfld", "6.5"}, {"NTWLSBfld", "7.5"}, {"NTWLSNfld", "8.5"}});
+             form.Fill({{"BCHIfld", "1.5"},
+                        {"BDFfld", "2"},
+                        {"NCHIfld", "3.5"},
+                        {"NDFfld", "4"},
+                        {"BSBCHIfld", "5.5"},
+                        {"NSBCHIfld", "6.5"},
+                        {"NTWLSBfld", "7.5"},
+                        {"NTWLSNfld", "8.5"}});
          }},
         {"MlCalculated",
          [](FormTest& f) {
@@ -75,7 +81,7 @@ const std::vector<Prior>& Priors() {
 
 enum Choice { ML, SB, EQS, Mplus, LISREL };
 constexpr std::array<const char*, 5> kChoiceRadios{"MLRadioButton", "SBRadioButton", "ERadioButton", "MRadioButton",
-                                                    "LRadioButton"};
+                                                   "LRadioButton"};
 
 // What a choice does to a group: K keeps it as it was, S shows it, H hides it;
 // a lower-case letter also empties the group's fields.
@@ -215,6 +221,7 @@ struct NewCase {
 };
 
 const std::vector<NewCase>& NewCases() {
+    // clang-format off
     static const std::vector<NewCase> cases{
         {"Ml", 2, {{"BCHIfld", "NCHIfld"}, {"BDFfld", "NDFfld"}}, {"RCHIlabel", "RCHIfld", "RDFlabel", "RDFfld",
                                                                    "RPlabel", "RPfld"}},
@@ -229,6 +236,7 @@ const std::vector<NewCase>& NewCases() {
          {"RCHIlabel", "RCHIfld", "RDFlabel", "RDFfld", "RPlabel", "RPfld", "RSBCHIlabel", "RSBCHIfld", "BSlabel",
           "BSfld", "NSlabel", "NSfld"}},
     };
+    // clang-format on
     return cases;
 }
 

@@ -38,108 +38,143 @@ struct FormRow {
     const char* name;
     RecordKind kind;
     std::int32_t left, top, width, height;
-    std::optional<std::string> text;  // caption of a button, box or radio; text of a label
-    const char* font;                 // nullptr: none (canvas, rules)
-    std::optional<float> size;
-    bool bold;
-    std::optional<Color> colour;  // empty: black on buttons, labels and fields; none on boxes and radios
-    std::optional<std::int32_t> align;
-    std::optional<std::int32_t> tab;
-    bool shown, enabled;
-    const char* group;
-    Values more;
+    std::optional<std::string> text = {};  // caption of a button, box or radio; text of a label
+    const char* font = nullptr;            // nullptr: none (canvas, rules)
+    std::optional<float> size = {};
+    bool bold = false;
+    std::optional<Color> colour = {};  // empty: black on buttons, labels and fields; none on boxes and radios
+    std::optional<std::int32_t> align = {};
+    std::optional<std::int32_t> tab = {};
+    bool shown = false;
+    bool enabled = true;
+    const char* group = "";
+    Values more = {};
 };
 
+const std::string kNewHelp = "Move Nested Comparison data to Baseline in preparation for another test";
+const std::string kSbHelp = "Test the difference between two Satorra-Bentler rescaled chi-square values.";
 const std::string kMlHelp =
     "Test the difference between two chi-square values based on maximum likelihood estimation without any "
     "rescaling.";
 
 const std::vector<FormRow>& Form() {
     using enum RecordKind;
+    // clang-format off
     static const std::vector<FormRow> rows{
-        {"ClearBtn", BevelButton, 380, 469, 90, 35, "Clear All", "Times", 14, false, {}, {}, 4, true, true, "", {}},
-        {"helpBtn", BevelButton, 550, 469, 90, 35, "Info", "Times", 14, false, {}, {}, 5, true, true, "", {}},
-        {"computeBtn", BevelButton, 40, 470, 90, 35, "Calculate", "Times", 14, false, {}, {}, 14, true, true, "", {}},
-        {"titleCANVAS", Canvas, 63, 4, 555, 58, {}, nullptr, {}, false, {}, {}, 15, true, true, "", {}},
-        {"copyLabel", Label, 209, 49, 285, 20, std::string(kAttributionLine), "System", 11, true, kDarkGreen, 1, 16,
-         false, true, "", {{"AutoDeactivate", false}}},
-        {"Blabel", Label, 60, 229, 171, 20, "Baseline Model", "Times", 14, true, {}, 1, 18, false, true, "", {}},
-        {"CHIgroup", GroupBox, 60, 100, 548, 100, "Chi-Square", "Times", 14, true, {}, {}, 17, true, true, "", {}},
-        {"MLRadioButton", RadioButton, 80, 130, 160, 20, "ML Goodness-of-fit", "Times", 14, false, {}, {}, 1, true,
-         true, "CHIgroup", {{"HelpTag", kMlHelp}}},
-        {"SBRadioButton", RadioButton, 80, 162, 160, 20, "Satorra-Bentler Scaled", "Times", 14, false, {}, {}, 2, true,
-         true, "CHIgroup",
-         {{"HelpTag", "Test the difference between two Satorra-Bentler rescaled chi-square values."s}}},
-        {"SEMgroup", GroupBox, 348, 100, 260, 100, "SEM Program", "Times", 14, true, {}, {}, 3, false, true,
-         "CHIgroup", {}},
-        {"ERadioButton", RadioButton, 363, 124, 80, 20, "EQS", "Times", 14, false, {}, {}, 3, true, true, "SEMgroup", {}},
-        {"MRadioButton", RadioButton, 363, 148, 80, 20, "Mplus", "Times", 14, false, {}, {}, 4, true, true, "SEMgroup",
-         {}},
-        {"LRadioButton", RadioButton, 363, 172, 80, 20, "LISREL", "Times", 14, false, {}, {}, 5, true, true,
-         "SEMgroup", {}},
-        {"Nlabel", Label, 260, 229, 174, 20, "Nested Comparison Model", "Times", 14, true, {}, 1, 19, false, true, "",
-         {}},
-        {"RCHIlabel", Label, 453, 269, 80, 20, "ML Diff", "Times", 14, true, kOlive, 2, 26, false, true, "", {}},
-        {"RDFlabel", Label, 453, 299, 80, 20, "df Diff", "Times", 14, true, kOlive, 2, 27, false, true, "", {}},
-        {"RPlabel", Label, 453, 408, 80, 20, "Probability", "Times", 14, true, kOlive, 2, 29, false, true, "", {}},
-        {"BSfld", TextField, 138, 408, 80, 20, {}, "Courier", 12, false, {}, {}, 34, false, true, "",
-         {{"ReadOnly", true}, {"LimitText", 10}}},
-        {"NSfld", TextField, 348, 408, 80, 20, {}, "Courier", 12, false, {}, {}, 36, false, true, "",
-         {{"ReadOnly", true}, {"LimitText", 10}}},
-        {"BSlabel", Label, 45, 401, 90, 35, "ML\rScale factor ", "Times", 14, true, kOlive, 2, 35, false, true, "",
-         {{"Multiline", true}}},
-        {"NSlabel", Label, 258, 401, 81, 35, "ML\rScale factor", "Times", 14, true, kOlive, 2, 37, false, true, "",
-         {{"Multiline", true}}},
-        {"RSBCHIlabel", Label, 453, 329, 80, 20, "SB Diff", "Times", 14, true, kOlive, 2, 38, false, true, "", {}},
-        {"BCHIlabel", Label, 45, 269, 90, 20, "ML Chi-Square", "Times", 14, false, {}, 2, 20, false, true, "", {}},
-        {"BCHIfld", TextField, 138, 269, 80, 20, {}, "Courier", 12, false, {}, {}, 6, false, true, "",
-         {{"LimitText", 10}}},
-        {"BDFlabel", Label, 45, 299, 90, 20, "df ", "Times", 14, false, {}, 2, 22, false, true, "", {}},
-        {"BDFfld", TextField, 138, 299, 80, 20, {}, "Courier", 12, false, {}, {}, 7, false, true, "",
-         {{"LimitText", 5}}},
-        {"BSBCHIlabel", Label, 45, 329, 90, 20, "SB Chi-Square", "Times", 14, false, {}, 0, 31, false, true, "", {}},
-        {"BSBCHIfld", TextField, 138, 329, 80, 20, {}, "Courier", 12, false, {}, {}, 8, false, true, "",
-         {{"LimitText", 10}}},
-        {"NCHIlabel", Label, 255, 269, 90, 20, "ML Chi-Square", "Times", 14, false, {}, 2, 21, false, true, "", {}},
-        {"NCHIfld", TextField, 348, 269, 80, 20, {}, "Courier", 12, false, {}, {}, 10, false, true, "",
-         {{"LimitText", 10}}},
-        {"NDFlabel", Label, 255, 299, 90, 20, "df ", "Times", 14, false, {}, 2, 23, false, true, "", {}},
-        {"NDFfld", TextField, 348, 299, 80, 20, {}, "Courier", 12, false, {}, {}, 11, false, true, "",
-         {{"LimitText", 5}}},
-        {"NSBCHIlabel", Label, 255, 329, 90, 20, "SB Chi-Square", "Times", 14, false, {}, 0, 33, false, true, "", {}},
-        {"NSBCHIfld", TextField, 348, 329, 80, 20, {}, "Courier", 12, false, {}, {}, 12, false, true, "",
-         {{"LimitText", 10}}},
-        {"NTWLSBlabel", Label, 45, 359, 81, 32, "NTWLS\rChi-Square", "Times", 14, false, {}, 2, 46, false, true, "",
-         {{"Multiline", true}}},
-        {"NTWLSBfld", TextField, 138, 366, 80, 20, {}, "Courier", 12, false, {}, {}, 9, false, true, "",
-         {{"LimitText", 10}}},
-        {"NTWLSNlabel", Label, 258, 359, 81, 32, "NTWLS\rChi-Square", "Times", 14, false, {}, 2, 48, false, true, "",
-         {{"Multiline", true}}},
-        {"NTWLSNfld", TextField, 348, 366, 80, 20, {}, "Courier", 12, false, {}, {}, 13, false, true, "",
-         {{"LimitText", 10}}},
-        {"RCHIfld", TextField, 536, 269, 80, 20, {}, "Courier", 12, false, {}, {}, 25, false, true, "",
-         {{"ReadOnly", true}, {"LimitText", 10}, {"InitialParent", ""s}}},
-        {"RDFfld", TextField, 536, 299, 80, 20, {}, "Courier", 12, false, {}, {}, 28, false, true, "",
-         {{"ReadOnly", true}, {"LimitText", 5}, {"Mask", "#####"s}, {"InitialParent", ""s}}},
-        {"RSBCHIfld", TextField, 536, 329, 80, 20, {}, "Courier", 12, false, {}, {}, 39, false, true, "",
-         {{"ReadOnly", true}, {"LimitText", 10}, {"InitialParent", ""s}}},
-        {"RPfld", TextField, 536, 408, 80, 20, {}, "Courier", 12, false, {}, {}, 30, false, true, "",
-         {{"ReadOnly", true}, {"LimitText", 10}, {"UseFocusRing", false}, {"InitialParent", ""s}}},
-        {"RR1", Line, 40, 252, 100, 50, {}, nullptr, {}, false, kGreen, {}, {}, false, true, "",
-         {{"X1", 40}, {"X2", 620}, {"Y1", 252}, {"Y2", 252}}},
-        {"RR2", Line, 40, 225, 100, 50, {}, nullptr, {}, false, kGreen, {}, {}, false, true, "",
-         {{"X1", 40}, {"X2", 620}, {"Y1", 225}, {"Y2", 225}}},
-        {"NewBtn", BevelButton, 210, 469, 90, 35, "\xE2\x86\x90 New", "Times", 14, false, {}, {}, 50, true, false, "",
-         {{"LockLeft", true},
-          {"LockTop", true},
-          {"IconAlign", 2},
-          {"HelpTag", "Move Nested Comparison data to Baseline in preparation for another test"s}}},
-        {"WarnLabel", Label, 472, 376, 144, 27, "Warning: Negative chi-square difference\r", "System", 10, false,
-         kRed, 2, 51, false, true, "", {{"Multiline", true}}},
+        {.name = "ClearBtn", .kind = BevelButton, .left = 380, .top = 469, .width = 90, .height = 35,
+         .text = "Clear All", .font = "Times", .size = 14, .tab = 4, .shown = true},
+        {.name = "helpBtn", .kind = BevelButton, .left = 550, .top = 469, .width = 90, .height = 35,
+         .text = "Info", .font = "Times", .size = 14, .tab = 5, .shown = true},
+        {.name = "computeBtn", .kind = BevelButton, .left = 40, .top = 470, .width = 90, .height = 35,
+         .text = "Calculate", .font = "Times", .size = 14, .tab = 14, .shown = true},
+        {.name = "titleCANVAS", .kind = Canvas, .left = 63, .top = 4, .width = 555, .height = 58,
+         .tab = 15, .shown = true},
+        {.name = "copyLabel", .kind = Label, .left = 209, .top = 49, .width = 285, .height = 20,
+         .text = std::string(kAttributionLine), .font = "System", .size = 11, .bold = true,
+         .colour = kDarkGreen, .align = 1, .tab = 16,
+         .more = {{"AutoDeactivate", false}}},
+        {.name = "Blabel", .kind = Label, .left = 60, .top = 229, .width = 171, .height = 20,
+         .text = "Baseline Model", .font = "Times", .size = 14, .bold = true, .align = 1, .tab = 18},
+        {.name = "CHIgroup", .kind = GroupBox, .left = 60, .top = 100, .width = 548, .height = 100,
+         .text = "Chi-Square", .font = "Times", .size = 14, .bold = true, .tab = 17, .shown = true},
+        {.name = "MLRadioButton", .kind = RadioButton, .left = 80, .top = 130, .width = 160, .height = 20,
+         .text = "ML Goodness-of-fit", .font = "Times", .size = 14, .tab = 1, .shown = true, .group = "CHIgroup",
+         .more = {{"HelpTag", kMlHelp}}},
+        {.name = "SBRadioButton", .kind = RadioButton, .left = 80, .top = 162, .width = 160, .height = 20,
+         .text = "Satorra-Bentler Scaled", .font = "Times", .size = 14, .tab = 2, .shown = true, .group = "CHIgroup",
+         .more = {{"HelpTag", kSbHelp}}},
+        {.name = "SEMgroup", .kind = GroupBox, .left = 348, .top = 100, .width = 260, .height = 100,
+         .text = "SEM Program", .font = "Times", .size = 14, .bold = true, .tab = 3, .group = "CHIgroup"},
+        {.name = "ERadioButton", .kind = RadioButton, .left = 363, .top = 124, .width = 80, .height = 20,
+         .text = "EQS", .font = "Times", .size = 14, .tab = 3, .shown = true, .group = "SEMgroup"},
+        {.name = "MRadioButton", .kind = RadioButton, .left = 363, .top = 148, .width = 80, .height = 20,
+         .text = "Mplus", .font = "Times", .size = 14, .tab = 4, .shown = true, .group = "SEMgroup"},
+        {.name = "LRadioButton", .kind = RadioButton, .left = 363, .top = 172, .width = 80, .height = 20,
+         .text = "LISREL", .font = "Times", .size = 14, .tab = 5, .shown = true, .group = "SEMgroup"},
+        {.name = "Nlabel", .kind = Label, .left = 260, .top = 229, .width = 174, .height = 20,
+         .text = "Nested Comparison Model", .font = "Times", .size = 14, .bold = true, .align = 1, .tab = 19},
+        {.name = "RCHIlabel", .kind = Label, .left = 453, .top = 269, .width = 80, .height = 20,
+         .text = "ML Diff", .font = "Times", .size = 14, .bold = true, .colour = kOlive, .align = 2, .tab = 26},
+        {.name = "RDFlabel", .kind = Label, .left = 453, .top = 299, .width = 80, .height = 20,
+         .text = "df Diff", .font = "Times", .size = 14, .bold = true, .colour = kOlive, .align = 2, .tab = 27},
+        {.name = "RPlabel", .kind = Label, .left = 453, .top = 408, .width = 80, .height = 20,
+         .text = "Probability", .font = "Times", .size = 14, .bold = true, .colour = kOlive, .align = 2, .tab = 29},
+        {.name = "BSfld", .kind = TextField, .left = 138, .top = 408, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 34, .more = {{"ReadOnly", true}, {"LimitText", 10}}},
+        {.name = "NSfld", .kind = TextField, .left = 348, .top = 408, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 36, .more = {{"ReadOnly", true}, {"LimitText", 10}}},
+        {.name = "BSlabel", .kind = Label, .left = 45, .top = 401, .width = 90, .height = 35,
+         .text = "ML\rScale factor ", .font = "Times", .size = 14, .bold = true,
+         .colour = kOlive, .align = 2, .tab = 35,
+         .more = {{"Multiline", true}}},
+        {.name = "NSlabel", .kind = Label, .left = 258, .top = 401, .width = 81, .height = 35,
+         .text = "ML\rScale factor", .font = "Times", .size = 14, .bold = true, .colour = kOlive, .align = 2, .tab = 37,
+         .more = {{"Multiline", true}}},
+        {.name = "RSBCHIlabel", .kind = Label, .left = 453, .top = 329, .width = 80, .height = 20,
+         .text = "SB Diff", .font = "Times", .size = 14, .bold = true, .colour = kOlive, .align = 2, .tab = 38},
+        {.name = "BCHIlabel", .kind = Label, .left = 45, .top = 269, .width = 90, .height = 20,
+         .text = "ML Chi-Square", .font = "Times", .size = 14, .align = 2, .tab = 20},
+        {.name = "BCHIfld", .kind = TextField, .left = 138, .top = 269, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 6, .more = {{"LimitText", 10}}},
+        {.name = "BDFlabel", .kind = Label, .left = 45, .top = 299, .width = 90, .height = 20,
+         .text = "df ", .font = "Times", .size = 14, .align = 2, .tab = 22},
+        {.name = "BDFfld", .kind = TextField, .left = 138, .top = 299, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 7, .more = {{"LimitText", 5}}},
+        {.name = "BSBCHIlabel", .kind = Label, .left = 45, .top = 329, .width = 90, .height = 20,
+         .text = "SB Chi-Square", .font = "Times", .size = 14, .align = 0, .tab = 31},
+        {.name = "BSBCHIfld", .kind = TextField, .left = 138, .top = 329, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 8, .more = {{"LimitText", 10}}},
+        {.name = "NCHIlabel", .kind = Label, .left = 255, .top = 269, .width = 90, .height = 20,
+         .text = "ML Chi-Square", .font = "Times", .size = 14, .align = 2, .tab = 21},
+        {.name = "NCHIfld", .kind = TextField, .left = 348, .top = 269, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 10, .more = {{"LimitText", 10}}},
+        {.name = "NDFlabel", .kind = Label, .left = 255, .top = 299, .width = 90, .height = 20,
+         .text = "df ", .font = "Times", .size = 14, .align = 2, .tab = 23},
+        {.name = "NDFfld", .kind = TextField, .left = 348, .top = 299, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 11, .more = {{"LimitText", 5}}},
+        {.name = "NSBCHIlabel", .kind = Label, .left = 255, .top = 329, .width = 90, .height = 20,
+         .text = "SB Chi-Square", .font = "Times", .size = 14, .align = 0, .tab = 33},
+        {.name = "NSBCHIfld", .kind = TextField, .left = 348, .top = 329, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 12, .more = {{"LimitText", 10}}},
+        {.name = "NTWLSBlabel", .kind = Label, .left = 45, .top = 359, .width = 81, .height = 32,
+         .text = "NTWLS\rChi-Square", .font = "Times", .size = 14, .align = 2, .tab = 46,
+         .more = {{"Multiline", true}}},
+        {.name = "NTWLSBfld", .kind = TextField, .left = 138, .top = 366, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 9, .more = {{"LimitText", 10}}},
+        {.name = "NTWLSNlabel", .kind = Label, .left = 258, .top = 359, .width = 81, .height = 32,
+         .text = "NTWLS\rChi-Square", .font = "Times", .size = 14, .align = 2, .tab = 48,
+         .more = {{"Multiline", true}}},
+        {.name = "NTWLSNfld", .kind = TextField, .left = 348, .top = 366, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 13, .more = {{"LimitText", 10}}},
+        {.name = "RCHIfld", .kind = TextField, .left = 536, .top = 269, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 25,
+         .more = {{"ReadOnly", true}, {"LimitText", 10}, {"InitialParent", ""s}}},
+        {.name = "RDFfld", .kind = TextField, .left = 536, .top = 299, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 28,
+         .more = {{"ReadOnly", true}, {"LimitText", 5}, {"Mask", "#####"s}, {"InitialParent", ""s}}},
+        {.name = "RSBCHIfld", .kind = TextField, .left = 536, .top = 329, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 39,
+         .more = {{"ReadOnly", true}, {"LimitText", 10}, {"InitialParent", ""s}}},
+        {.name = "RPfld", .kind = TextField, .left = 536, .top = 408, .width = 80, .height = 20,
+         .font = "Courier", .size = 12, .tab = 30,
+         .more = {{"ReadOnly", true}, {"LimitText", 10}, {"UseFocusRing", false}, {"InitialParent", ""s}}},
+        {.name = "RR1", .kind = Line, .left = 40, .top = 252, .width = 100, .height = 50,
+         .colour = kGreen, .more = {{"X1", 40}, {"X2", 620}, {"Y1", 252}, {"Y2", 252}}},
+        {.name = "RR2", .kind = Line, .left = 40, .top = 225, .width = 100, .height = 50,
+         .colour = kGreen, .more = {{"X1", 40}, {"X2", 620}, {"Y1", 225}, {"Y2", 225}}},
+        {.name = "NewBtn", .kind = BevelButton, .left = 210, .top = 469, .width = 90, .height = 35,
+         .text = "\xE2\x86\x90 New", .font = "Times", .size = 14, .tab = 50, .shown = true, .enabled = false,
+         .more = {{"LockLeft", true}, {"LockTop", true}, {"IconAlign", 2}, {"HelpTag", kNewHelp}}},
+        {.name = "WarnLabel", .kind = Label, .left = 472, .top = 376, .width = 144, .height = 27,
+         .text = "Warning: Negative chi-square difference\r", .font = "System", .size = 10,
+         .colour = kRed, .align = 2, .tab = 51,
+         .more = {{"Multiline", true}}},
     };
+    // clang-format on
     return rows;
 }
 
+// clang-format off
 // What every control of a kind has unless its row says otherwise.
 Values SharedBy(RecordKind kind) {
     Values values{{"Index", INT32_MIN}, {"TabPanelIndex", 0}};
@@ -191,6 +226,8 @@ Values SharedBy(RecordKind kind) {
     }
     return values;
 }
+
+// clang-format on
 
 // Everything the row fixes about its control's record.
 Values Expected(const FormRow& row) {
@@ -260,6 +297,7 @@ TEST(MainWindowRecordsTest, EachControlsRecordHoldsItsKindsEntriesInOrderWithThe
 }
 
 TEST(MainWindowRecordsTest, TheWindowsRecordGivesItsSizeTitleAndFlags) {
+    // clang-format off
     const std::vector<fw::RecordEntry> expected{
         {"Placement", 0},         {"Width", 680},           {"Height", 525},           {"MinWidth", 64},
         {"MinHeight", 64},        {"MaxWidth", 1100},       {"MaxHeight", 1100},       {"Frame", 0},
@@ -268,6 +306,7 @@ TEST(MainWindowRecordsTest, TheWindowsRecordGivesItsSizeTitleAndFlags) {
         {"Resizeable", true},     {"LiveResize", true},     {"MaximizeButton", false}, {"MinimizeButton", true},
         {"FullScreenButton", false}, {"MacProcID", 0},
     };
+    // clang-format on
     const fw::RecordReading reading = fw::ReadRecord(difference_window::WindowRecord());
     ASSERT_FALSE(reading.error);
     EXPECT_EQ(reading.entries, expected);

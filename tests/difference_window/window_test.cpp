@@ -11,6 +11,7 @@
 
 namespace {
 
+// clang-format off
 const std::vector<std::string> kControlNames{
     "ClearBtn",    "helpBtn",     "computeBtn",  "titleCANVAS", "copyLabel",   "Blabel",        "CHIgroup",
     "MLRadioButton", "SBRadioButton", "SEMgroup", "ERadioButton", "MRadioButton", "LRadioButton", "Nlabel",
@@ -24,6 +25,7 @@ const std::vector<std::string> kControlNames{
 struct Binding {
     std::string control, event, signature, handler;
 };
+// clang-format on
 
 std::vector<Binding> Bindings() {
     const std::string mouseDown = "( BevelButton, Int32, Int32 ) as Boolean";
@@ -45,8 +47,8 @@ std::vector<Binding> Bindings() {
     return bindings;
 }
 
-const std::vector<std::string> kMenuItemNames{"InfoMenu",  "InfoItem",      "ControlItem", "EditMenu", "EditSelectAll",
-                                              "UntitledMenu0", "EditClear", "EditPaste",   "EditCopy", "EditCut",
+const std::vector<std::string> kMenuItemNames{"InfoMenu",      "InfoItem",  "ControlItem", "EditMenu",  "EditSelectAll",
+                                              "UntitledMenu0", "EditClear", "EditPaste",   "EditCopy",  "EditCut",
                                               "UntitledMenu1", "EditUndo",  "FileMenu",    "AboutItem", "FileQuit"};
 
 std::vector<std::string> OwnMethodNames() {
@@ -54,8 +56,8 @@ std::vector<std::string> OwnMethodNames() {
     names.insert(names.end(), kControlNames.begin(), kControlNames.end());
     for (const Binding& binding : Bindings()) names.push_back(binding.handler);
     names.insert(names.end(), kMenuItemNames.begin(), kMenuItemNames.end());
-    for (const char* name : {"AddMenuHandlers", "Event_Close", "_FileQuit_Action", "_InfoItem_Action",
-                             "_AboutItem_Action"}) {
+    for (const char* name :
+         {"AddMenuHandlers", "Event_Close", "_FileQuit_Action", "_InfoItem_Action", "_AboutItem_Action"}) {
         names.push_back(name);
     }
     return names;

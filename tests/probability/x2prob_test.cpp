@@ -30,9 +30,7 @@ struct Case {
     double p;
 };
 
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << "x=" << c.x << " k=" << c.k;
-}
+void PrintTo(const Case& c, std::ostream* os) { *os << "x=" << c.x << " k=" << c.k; }
 
 class X2ProbTable : public ::testing::TestWithParam<Case> {};
 
@@ -41,21 +39,17 @@ TEST_P(X2ProbTable, MatchesToTenFigures) {
     EXPECT_EQ(tenFigures(ProbModule::x2prob(c.x, c.k)), tenFigures(c.p));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reference, X2ProbTable,
-    ::testing::Values(Case{0, 1, 0.9999}, Case{0, 5, 0.9999},
-                      Case{1e-10, 1, 0.9999}, Case{0.001, 1, 0.9747728794},
-                      Case{1, 1, 0.3173105227}, Case{2, 2, 0.3678794513},
-                      Case{3.841459, 1, 0.05000004374},
-                      Case{5.991465, 2, 0.0500001105},
-                      Case{10, 3, 0.01856630379},
-                      Case{18.307, 10, 0.05000101253},
-                      Case{50, 30, 0.01240279709},
-                      Case{100, 1, 1.008703627e-06},
-                      // Small statistic against many degrees of freedom:
-                      // the density factor underflows but the probability
-                      // is near 1, not 0.
-                      Case{10, 1000, 0.9999}));
+INSTANTIATE_TEST_SUITE_P(Reference, X2ProbTable,
+                         ::testing::Values(Case{0, 1, 0.9999}, Case{0, 5, 0.9999}, Case{1e-10, 1, 0.9999},
+                                           Case{0.001, 1, 0.9747728794}, Case{1, 1, 0.3173105227},
+                                           Case{2, 2, 0.3678794513}, Case{3.841459, 1, 0.05000004374},
+                                           Case{5.991465, 2, 0.0500001105}, Case{10, 3, 0.01856630379},
+                                           Case{18.307, 10, 0.05000101253}, Case{50, 30, 0.01240279709},
+                                           Case{100, 1, 1.008703627e-06},
+                                           // Small statistic against many degrees of freedom:
+                                           // the density factor underflows but the probability
+                                           // is near 1, not 0.
+                                           Case{10, 1000, 0.9999}));
 
 // The result must come out bit for bit the same on every build, so any
 // reordering of the arithmetic (a fused multiply-add, a regrouped sum) is a
@@ -102,8 +96,7 @@ TEST(X2Prob, InfiniteStatisticGivesZero) {
 TEST(X2Prob, InvalidStatisticGivesNaN) {
     for (const std::int32_t k : {1, 2, 10, 100}) {
         for (const double x : {-1e-300, -1.0, -50.0, -1e308, -kInf, kNaN}) {
-            EXPECT_TRUE(std::isnan(ProbModule::x2prob(x, k)))
-                << "x=" << x << " k=" << k;
+            EXPECT_TRUE(std::isnan(ProbModule::x2prob(x, k))) << "x=" << x << " k=" << k;
         }
     }
 }
@@ -112,8 +105,7 @@ TEST(X2Prob, InvalidStatisticGivesNaN) {
 // a number and never above the cap.
 TEST(X2Prob, NeverAboveCap) {
     for (const std::int32_t k : {1, 2, 3, 7, 30, 1000, 99999, kMaxK}) {
-        EXPECT_EQ(ProbModule::x2prob(std::numeric_limits<double>::denorm_min(), k), kCap)
-            << "k=" << k;
+        EXPECT_EQ(ProbModule::x2prob(std::numeric_limits<double>::denorm_min(), k), kCap) << "k=" << k;
         for (double x = 1e-12; x < 1e12; x *= 1.3) {
             const double p = ProbModule::x2prob(x, k);
             ASSERT_FALSE(std::isnan(p)) << "x=" << x << " k=" << k;

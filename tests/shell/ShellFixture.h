@@ -5,8 +5,8 @@
 // user would.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ui/ImplicitWindows.h"
 #include "framework/headless/HeadlessToolkit.h"
+#include "framework/ui/ImplicitWindows.h"
 #include "shell/AboutWnd.h"
 #include "shell/InvisibleWnd.h"
 #include "shell/MenuBar1.h"

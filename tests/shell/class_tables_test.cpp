@@ -28,6 +28,7 @@ struct ClassCase {
     bool publicClass;
 };
 
+// clang-format off
 const std::vector<std::string> kMenuItemAccessors{
     "InfoMenu (  ) as MenuItem",       "InfoItem (  ) as MenuItem",      "ControlItem (  ) as MenuItem",
     "EditMenu (  ) as MenuItem",       "EditSelectAll (  ) as MenuItem", "UntitledMenu0 (  ) as MenuItem",
@@ -64,6 +65,7 @@ std::vector<ClassCase> Cases() {
         {&helpWnd::Lookup_2, &fw::Window::Lookup_2, "helpWnd.helpWnd", HelpMethods(),
          {{"Layout", "Layout"}, {"CreateControls", "CreateControls"}, {"AddMenuHandlers", "AddMenuHandlers"}}, true},
     };
+    // clang-format on
 }
 
 TEST(ShellClassTables, EachIsItsParentsTableThenItsOwnPublicMethods) {
@@ -102,8 +104,8 @@ TEST(ShellClassTables, EachIsItsParentsTableThenItsOwnPublicMethods) {
             }
             EXPECT_EQ(static_cast<bool>(event.implementation), !implementedBy.empty()) << event.name;
         }
-        EXPECT_EQ(record.Attributes(), test.publicClass ? std::vector<fw::Attribute>{fw::kPublicScope}
-                                                        : std::vector<fw::Attribute>{});
+        EXPECT_EQ(record.Attributes(),
+                  test.publicClass ? std::vector<fw::Attribute>{fw::kPublicScope} : std::vector<fw::Attribute>{});
     }
 }
 

@@ -4,8 +4,8 @@
 #include "shell/MenuBar1.h"
 
 #include "framework/core/Introspection.h"
-#include "framework/menus/RoleMenuItem.h"
 #include "framework/headless/HeadlessToolkit.h"
+#include "framework/menus/RoleMenuItem.h"
 
 #include <gtest/gtest.h>
 

@@ -28,7 +28,8 @@ public:
     }
     void PutNonsense(std::string_view name) const {
         const std::string_view text = "GIF89a, not a PNG";
-        test_support::WriteFile(Resources() / name, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        test_support::WriteFile(Resources() / name,
+                                std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     }
 
 private:

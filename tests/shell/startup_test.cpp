@@ -19,12 +19,14 @@ namespace {
 
 using Log = std::vector<std::string>;
 
+// clang-format off
 const Log kStartup{
     "RuntimeInit", "PercentInitialize", "BuildFrameworkClasses", "Varnelstrophe::ctblinit_2", "ControlWnd::ctblinit_2",
     "MenuBar1::ctblinit_2", "InvisibleWnd::ctblinit_2", "helpWnd::ctblinit_2", "AboutWnd::ctblinit_2", "Main_",
     "RuntimeSetExceptionHelper_", "EarlyStartup_", "RuntimeInitExternalClasses_", "InitPluginEntrypoints_",
     "InitFileTypes_", "NewAppInstance_",
 };
+// clang-format on
 const Log kRegistration{"RuntimeRegisterAppObject_", "ApplicationAddMenuHandlers_"};
 const Log kInitialisation{"RunFrameworkInitialization_", "Application.Open", "LateStartup_", "MakeDefaultView_"};
 const Log kShutdown{"PercentFinalize", "ReleaseAllWindows", "ReleaseImplicitWindows",
@@ -75,7 +77,7 @@ struct Ending {
     const char* name;
     std::function<void(ShellTest&)> arrange;
     int status;
-    Log tail;        // the log from NewAppInstance_ on, finalisation excluded
+    Log tail;           // the log from NewAppInstance_ on, finalisation excluded
     const char* named;  // what the one line on standard error names; empty: no line
 };
 
@@ -101,20 +103,21 @@ const Log kSplashFailure = Join({{"NewAppInstance_"}, kRegistration, kInitialisa
 
 INSTANTIATE_TEST_SUITE_P(
     Shell, RunEnding,
-    ::testing::Values(
-        Ending{"TheLoopEndsWithZero",
-               [](ShellTest&) {}, 0, kFullTail, ""},
-        Ending{"TheExitCodeGivenToQuit",
-               [](ShellTest& test) { static_cast<RunEnding&>(test).OnSecondPass([] { fw::Quit(3); }); }, 3, kFullTail,
-               ""},
-        Ending{"AnExceptionWhileTheMenuBarIsBuilt",
-               [](ShellTest& test) { static_cast<RunEnding&>(test).FailOn("Text", "EditCut"); }, EXIT_FAILURE,
-               {"NewAppInstance_", "UnhandledException_"}, "NilObjectException"},
-        Ending{"AnExceptionDuringTheSplash",
-               [](ShellTest& test) {
-                   static_cast<RunEnding&>(test).OnSecondPass([] { throw fw::RuntimeException("splash failure"); });
-               },
-               EXIT_FAILURE, kSplashFailure, "splash failure"}),
+    ::testing::Values(Ending{"TheLoopEndsWithZero", [](ShellTest&) {}, 0, kFullTail, ""},
+                      Ending{"TheExitCodeGivenToQuit",
+                             [](ShellTest& test) { static_cast<RunEnding&>(test).OnSecondPass([] { fw::Quit(3); }); },
+                             3, kFullTail, ""},
+                      Ending{"AnExceptionWhileTheMenuBarIsBuilt",
+                             [](ShellTest& test) { static_cast<RunEnding&>(test).FailOn("Text", "EditCut"); },
+                             EXIT_FAILURE,
+                             {"NewAppInstance_", "UnhandledException_"},
+                             "NilObjectException"},
+                      Ending{"AnExceptionDuringTheSplash",
+                             [](ShellTest& test) {
+                                 static_cast<RunEnding&>(test).OnSecondPass(
+                                     [] { throw fw::RuntimeException("splash failure"); });
+                             },
+                             EXIT_FAILURE, kSplashFailure, "splash failure"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(RunEnding, FinalisationAndRuntimeExitRunAndTheStatusTellsHowTheRunEnded) {

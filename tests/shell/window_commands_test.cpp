@@ -5,9 +5,9 @@
 
 #include "ShellFixture.h"
 
+#include "framework/core/Delegate.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
-#include "framework/core/Delegate.h"
 #include "framework/ui/Label.h"
 #include "shell/ProgramClass.h"
 
@@ -134,7 +134,6 @@ class SpyWnd : public ControlWnd {
     VARNEL_CLASS_TABLE
 
     std::vector<std::string> bindings;
-
 };
 
 void SpyWnd::ctblinit_2() {
@@ -142,15 +141,15 @@ void SpyWnd::ctblinit_2() {
     const fw::ClassRecord& parent = ControlWnd::Lookup_2();
     fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "SpyWnd.SpyWnd", &parent, &fw::MakeInstance<SpyWnd>);
     const fw::MethodCode inherited = parent.Method("_AddMenuHandler");
-    record.OverrideMethod("_AddMenuHandler", "( String, Delegate )",
-                          [inherited](fw::Object& self, std::span<const fw::Variant> args) -> fw::Variant {
-                              const auto delegate = std::get<fw::Ref<fw::Object>>(args[1]);
-                              const auto& bound = dynamic_cast<const fw::Delegate&>(*delegate);
-                              dynamic_cast<SpyWnd&>(self).bindings.push_back(
-                                  std::get<std::string>(args[0]) + " " + bound.Signature() +
-                                  (bound.Indirect() ? " indirect" : " held"));
-                              return inherited(self, args);
-                          });
+    record.OverrideMethod(
+        "_AddMenuHandler", "( String, Delegate )",
+        [inherited](fw::Object& self, std::span<const fw::Variant> args) -> fw::Variant {
+            const auto delegate = std::get<fw::Ref<fw::Object>>(args[1]);
+            const auto& bound = dynamic_cast<const fw::Delegate&>(*delegate);
+            dynamic_cast<SpyWnd&>(self).bindings.push_back(std::get<std::string>(args[0]) + " " + bound.Signature() +
+                                                           (bound.Indirect() ? " indirect" : " held"));
+            return inherited(self, args);
+        });
 }
 
 TEST_F(WindowCommandsTest, TheMainWindowBindsItsThreeItemsInOrderOnTheWindowThatReceivesTheEvent) {

@@ -6,8 +6,8 @@
 // screenshot of the whole screen is taken meanwhile).
 
 #include "difference_window/ControlWnd.h"
-#include "tests/framework/qt/DemoRun.h"
 #include "framework/qt/QtToolkit.h"
+#include "tests/framework/qt/DemoRun.h"
 
 #include <QApplication>
 
@@ -17,13 +17,16 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: main_window_demo start|ml|lisrel-negative OUTPUT.png | --quit-after MILLISECONDS";
+constexpr const char* kUsage =
+    "usage: main_window_demo start|ml|lisrel-negative OUTPUT.png | --quit-after MILLISECONDS";
 
 void Fill(ControlWnd& window, const std::map<std::string, std::string>& texts) {
     for (const auto& [name, text] : texts) fw::Deref(fw::ControlNamed<fw::TextField>(window, name)).Text.Set(text);
 }
 
-void Choose(ControlWnd& window, const char* radio) { fw::Deref(fw::ControlNamed<fw::RadioButton>(window, radio)).UserClick(); }
+void Choose(ControlWnd& window, const char* radio) {
+    fw::Deref(fw::ControlNamed<fw::RadioButton>(window, radio)).UserClick();
+}
 
 void Calculate(ControlWnd& window) { fw::Deref(window.computeBtn()).UserMouseDown(10, 10); }
 
@@ -38,8 +41,14 @@ bool Prepare(ControlWnd& window, const std::string& state) {
     if (state == "lisrel-negative") {
         Choose(window, "SBRadioButton");
         Choose(window, "LRadioButton");
-        Fill(window, {{"BCHIfld", "100"}, {"BDFfld", "50"}, {"NCHIfld", "110"}, {"NDFfld", "55"}, {"BSBCHIfld", "50"},
-                      {"NSBCHIfld", "100"}, {"NTWLSBfld", "100"}, {"NTWLSNfld", "110"}});
+        Fill(window, {{"BCHIfld", "100"},
+                      {"BDFfld", "50"},
+                      {"NCHIfld", "110"},
+                      {"NDFfld", "55"},
+                      {"BSBCHIfld", "50"},
+                      {"NSBCHIfld", "100"},
+                      {"NTWLSBfld", "100"},
+                      {"NTWLSNfld", "110"}});
         Calculate(window);
         return true;
     }

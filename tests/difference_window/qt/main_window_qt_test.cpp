@@ -93,8 +93,8 @@ TEST_F(MainWindowQtTest, TheNumberFieldsLetThroughOnlyTheKeysOfANumber) {
         bool decimal;
         bool filtered;
     };
-    for (const Target target : {Target{"BCHIfld", true, true}, Target{"BDFfld", false, true},
-                                Target{"RDFfld", false, false}}) {
+    for (const Target target :
+         {Target{"BCHIfld", true, true}, Target{"BDFfld", false, true}, Target{"RDFfld", false, false}}) {
         for (const KeyCase& key : kKeys) {
             const std::string context = std::string(target.field) + " " + key.title;
             Field(target.field).Text.Set("12.5");
@@ -135,7 +135,7 @@ TEST_F(MainWindowQtTest, TabGoesDownTheBaselineColumnThenTheNestedColumnPassingO
     Click("SBRadioButton");
     Click("LRadioButton");
     EXPECT_EQ(walk(7), (std::vector<std::string>{"BCHIfld", "BDFfld", "BSBCHIfld", "NTWLSBfld", "NCHIfld", "NDFfld",
-                                                  "NSBCHIfld", "NTWLSNfld"}));
+                                                 "NSBCHIfld", "NTWLSNfld"}));
     Click("ERadioButton");
     EXPECT_EQ(walk(5), (std::vector<std::string>{"BCHIfld", "BDFfld", "BSBCHIfld", "NCHIfld", "NDFfld", "NSBCHIfld"}));
     EXPECT_EQ(beeps, 0);

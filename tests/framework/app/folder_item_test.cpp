@@ -40,7 +40,8 @@ TEST(FolderItem, OpenAsPictureDecodesAFileAndGivesNilForAnythingElse) {
     const std::array<std::uint8_t, 8> rgba{255, 0, 0, 255, 0, 0, 255, 128};
     test_support::WriteFile(temp.Path() / "two.png", test_support::RgbaPng(2, 1, rgba));
     const std::string text = "not a picture";
-    test_support::WriteFile(temp.Path() / "text.png", std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    test_support::WriteFile(temp.Path() / "text.png",
+                            std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     test_support::WriteFile(temp.Path() / "empty.png", {});
     std::filesystem::create_directory(temp.Path() / "folder.png");
 

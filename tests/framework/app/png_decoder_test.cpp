@@ -43,6 +43,7 @@ TEST_P(DecodesToRgba, WithEveryChannelWidenedOrNarrowedToEightBits) {
 
 INSTANTIATE_TEST_SUITE_P(
     ColourTypes, DecodesToRgba,
+    // clang-format off
     testing::Values(
         DecodeCase{"Rgba8",
                    {2, 2, kRgba, 8, {0, 1, 2, 3, 4, 5, 6, 7, 8, 0, 9, 10, 11, 12, 13, 14, 15, 16}},
@@ -93,6 +94,7 @@ TEST(PngDecoder, RefusesWhatIsNotAWellFormedPicture) {
         {"too few rows", EncodePng({1, 2, kRgba, 8, {0, 1, 2, 3, 4}})},
         {"palette index without a palette", EncodePng({1, 1, kPalette, 8, {0, 0}})},
     };
+    // clang-format on
     for (const auto& [name, bytes] : cases) EXPECT_FALSE(fw::DecodePng(bytes)) << name;
 }
 

@@ -5,10 +5,10 @@
 #include "tests/framework/ui/TestWindow.h"
 
 #include "framework/app/Application.h"
-#include "framework/ui/BevelButton.h"
 #include "framework/app/FrameworkClasses.h"
 #include "framework/core/Introspection.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/ui/BevelButton.h"
 #include "framework/ui/TextField.h"
 
 #include <algorithm>
@@ -23,7 +23,6 @@ class Animal : public fw::Object {
 
     std::string Sound() { return "..."; }
     std::int32_t Legs() { return 4; }
-
 };
 
 void Animal::ctblinit_2() {
@@ -48,7 +47,6 @@ class Dog : public Animal {
     bool woken = false;
     inline static int builds = 0;
     inline static const ClassRecord* seenWhileBuilding = nullptr;
-
 };
 
 void Dog::ctblinit_2() {
@@ -193,19 +191,19 @@ TEST_F(ClassTableTest, ObjectsComeFromTheirRecordAndCastsFollowTheChain) {
 }
 
 TEST_F(ClassTableTest, TheFrameworksClassesStandInTheirDocumentedOrder) {
-    EXPECT_EQ(QualifiedNames(fw::Application::Lookup_2()),
-              (std::vector<std::string>{
-                  "Application.AddTrayItem", "Application.DoEvents", "Application.NewDocument",
-                  "Application.OpenDocument", "Application.RemoveTrayItem", "Application.SleepCurrentThread",
-                  "Application.YieldToNextThread", "Application._AddMenuHandler", "Application._AddPollableObject",
-                  "Application._CallOpen", "Application._DoSingleEvent", "Application._EnableMenuItems",
-                  "Application._HandleMenuCommand", "Application._LoadBundleSound",
-                  "Application._LoadPictureFromBundle", "Application._RemovePollableObject",
-                  "Application.__DependencyList"}));
-    EXPECT_EQ(EventNames(fw::Application::Lookup_2()),
-              (std::vector<std::string>{"Activate", "CancelClose", "Close", "Deactivate", "EnableMenuItems",
-                                        "HandleAppleEvent", "NewDocument", "Open", "OpenDocument",
-                                        "UnhandledException"}));
+    EXPECT_EQ(
+        QualifiedNames(fw::Application::Lookup_2()),
+        (std::vector<std::string>{
+            "Application.AddTrayItem", "Application.DoEvents", "Application.NewDocument", "Application.OpenDocument",
+            "Application.RemoveTrayItem", "Application.SleepCurrentThread", "Application.YieldToNextThread",
+            "Application._AddMenuHandler", "Application._AddPollableObject", "Application._CallOpen",
+            "Application._DoSingleEvent", "Application._EnableMenuItems", "Application._HandleMenuCommand",
+            "Application._LoadBundleSound", "Application._LoadPictureFromBundle", "Application._RemovePollableObject",
+            "Application.__DependencyList"}));
+    EXPECT_EQ(
+        EventNames(fw::Application::Lookup_2()),
+        (std::vector<std::string>{"Activate", "CancelClose", "Close", "Deactivate", "EnableMenuItems",
+                                  "HandleAppleEvent", "NewDocument", "Open", "OpenDocument", "UnhandledException"}));
 
     const auto item = QualifiedNames(fw::MenuItem::Lookup_2());
     EXPECT_EQ(item.size(), 25u);
@@ -217,10 +215,10 @@ TEST_F(ClassTableTest, TheFrameworksClassesStandInTheirDocumentedOrder) {
     bar.push_back("MenuBar._InstallClone");
     EXPECT_EQ(QualifiedNames(fw::MenuBar::Lookup_2()), bar);
 
-    EXPECT_EQ(QualifiedNames(fw::Window::Lookup_2()),
-              (std::vector<std::string>{"Window.Constructor", "Window.Show", "Window.Hide", "Window.Close",
-                                        "Window.__New", "Window._AddControl", "Window._ControlByName",
-                                        "Window._AddMenuHandler"}));
+    EXPECT_EQ(
+        QualifiedNames(fw::Window::Lookup_2()),
+        (std::vector<std::string>{"Window.Constructor", "Window.Show", "Window.Hide", "Window.Close", "Window.__New",
+                                  "Window._AddControl", "Window._ControlByName", "Window._AddMenuHandler"}));
     EXPECT_EQ(EventNames(fw::TextField::Lookup_2()), (std::vector<std::string>{"KeyDown", "TextChange"}));
     EXPECT_EQ(EventNames(fw::BevelButton::Lookup_2()), (std::vector<std::string>{"Action", "MouseDown"}));
 }

@@ -5,8 +5,8 @@
 // is taken.
 
 #include "framework/app/Services.h"
-#include "framework/ui/Window.h"
 #include "framework/qt/QtToolkit.h"
+#include "framework/ui/Window.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -6,16 +6,16 @@
 #include "ActivateWindow.h"
 #include "SampleForm.h"
 
-#include "framework/core/Delegate.h"
 #include "framework/app/Services.h"
+#include "framework/core/Delegate.h"
 #include "framework/qt/QtToolkit.h"
 #include "framework/qt/Unhandled.h"
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
-#include <QCoreApplication>
 #include <QTest>
 
 #include <ostream>

@@ -13,13 +13,12 @@ class ScriptedWnd : public TestWnd {
 
     std::function<void(ScriptedWnd&)> onCreateControls;
     std::function<void()> onClose;
-
 };
 
 inline void ScriptedWnd::ctblinit_2() {
     if (ctbl_2) return;
-    fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "ScriptedWnd.ScriptedWnd", &TestWnd::Lookup_2(),
-                                                  &fw::MakeInstance<ScriptedWnd>);
+    fw::ClassRecord& record =
+        fw::RuntimeNewClass(ctbl_2, "ScriptedWnd.ScriptedWnd", &TestWnd::Lookup_2(), &fw::MakeInstance<ScriptedWnd>);
     record.ImplementEvent("CreateControls", [](fw::Object& self, std::span<const fw::Variant>) -> fw::Variant {
         auto& window = dynamic_cast<ScriptedWnd&>(self);
         if (window.onCreateControls) window.onCreateControls(window);

@@ -15,12 +15,14 @@ QAccessibleInterface* Accessible(const fw::QtToolkit& toolkit, const fw::RectCon
 }
 
 TEST_F(QtToolkitTest, EachKindOfControlAnnouncesItsOwnRole) {
+    // clang-format off
     const std::pair<fw::RectControl*, QAccessible::Role> roles[] = {
         {form.banner.get(), QAccessible::Graphic},      {form.note.get(), QAccessible::StaticText},
         {form.group.get(), QAccessible::Grouping},      {form.first.get(), QAccessible::RadioButton},
         {form.rule.get(), QAccessible::Separator},      {form.field.get(), QAccessible::EditableText},
         {form.area.get(), QAccessible::EditableText},   {form.button.get(), QAccessible::Button},
     };
+    // clang-format on
     for (const auto& [control, role] : roles) {
         QAccessibleInterface* accessible = Accessible(toolkit, *control);
         ASSERT_NE(accessible, nullptr) << control->Name();

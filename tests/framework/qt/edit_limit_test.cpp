@@ -1,5 +1,5 @@
-#include "framework/ui/TextField.h"
 #include "framework/qt/EditLimit.h"
+#include "framework/ui/TextField.h"
 
 #include <gtest/gtest.h>
 
@@ -38,8 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"a key typed in the middle of a full field", 5, "12345", "123x45", "12345", 3},
                       EditCase{"a paste in the middle keeps the tail", 6, "1245", "12abc45", "12ab45", 4},
                       EditCase{"a paste over a selection", 5, "12345", "1abcd5", "1abc5", 4},
-                      EditCase{"characters, not bytes, count", 5, "abcd", "abcd\xC3\xA9\xE2\x82\xACx",
-                               "abcd\xC3\xA9", 6},
+                      EditCase{"characters, not bytes, count", 5, "abcd", "abcd\xC3\xA9\xE2\x82\xACx", "abcd\xC3\xA9",
+                               6},
                       EditCase{"a change inside one character", 1, "\xC3\xA9", "\xC3\xA8", "\xC3\xA8", 2},
                       EditCase{"deleting from a text code set over the limit", 3, "longer", "loner", "loner", 0},
                       EditCase{"nothing added to a text over the limit", 3, "longer", "longerX", "longer", 6},

@@ -31,31 +31,22 @@ TEST_P(KeyCodeTest, AKeyInATextFieldReachesKeyDownOnceAsItsCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyCodeTest,
-    ::testing::Values(KeyCase{Qt::Key_Backspace, Qt::NoModifier, "\b", "\x08"},
-                      KeyCase{Qt::Key_Tab, Qt::NoModifier, "\t", "\x09"},
-                      KeyCase{Qt::Key_Backtab, Qt::ShiftModifier, "", "\x09"},
-                      KeyCase{Qt::Key_Return, Qt::NoModifier, "\r", "\x0D"},
-                      KeyCase{Qt::Key_Enter, Qt::KeypadModifier, "\r", "\x03"},
-                      KeyCase{Qt::Key_Escape, Qt::NoModifier, "\x1B", "\x1B"},
-                      KeyCase{Qt::Key_Delete, Qt::NoModifier, "\x7F", "\x7F"},
-                      KeyCase{Qt::Key_Left, Qt::NoModifier, "", "\x1C"},
-                      KeyCase{Qt::Key_Right, Qt::NoModifier, "", "\x1D"},
-                      KeyCase{Qt::Key_Up, Qt::NoModifier, "", "\x1E"},
-                      KeyCase{Qt::Key_Down, Qt::NoModifier, "", "\x1F"},
-                      KeyCase{Qt::Key_Home, Qt::NoModifier, "", "\x01"},
-                      KeyCase{Qt::Key_End, Qt::NoModifier, "", "\x04"},
-                      KeyCase{Qt::Key_PageUp, Qt::NoModifier, "", "\x0B"},
-                      KeyCase{Qt::Key_PageDown, Qt::NoModifier, "", "\x0C"},
-                      KeyCase{Qt::Key_F1, Qt::NoModifier, "", "\x10"},
-                      KeyCase{Qt::Key_F12, Qt::ShiftModifier, "", "\x10"},
-                      KeyCase{Qt::Key_7, Qt::NoModifier, "7", "7"},
-                      KeyCase{Qt::Key_5, Qt::KeypadModifier, "5", "5"},
-                      KeyCase{Qt::Key_Period, Qt::NoModifier, ".", "."},
-                      KeyCase{Qt::Key_Minus, Qt::NoModifier, "-", "-"},
-                      KeyCase{Qt::Key_A, Qt::ShiftModifier, "A", "A"},
-                      KeyCase{Qt::Key_Eacute, Qt::NoModifier, "\u00E9", "\xC3\xA9"},
-                      KeyCase{Qt::Key_unknown, Qt::NoModifier, "\u20AC", "\xE2\x82\xAC"},
-                      KeyCase{Qt::Key_unknown, Qt::NoModifier, "\U0001F600", "\xF0\x9F\x98\x80"}));
+    ::testing::Values(
+        KeyCase{Qt::Key_Backspace, Qt::NoModifier, "\b", "\x08"}, KeyCase{Qt::Key_Tab, Qt::NoModifier, "\t", "\x09"},
+        KeyCase{Qt::Key_Backtab, Qt::ShiftModifier, "", "\x09"}, KeyCase{Qt::Key_Return, Qt::NoModifier, "\r", "\x0D"},
+        KeyCase{Qt::Key_Enter, Qt::KeypadModifier, "\r", "\x03"},
+        KeyCase{Qt::Key_Escape, Qt::NoModifier, "\x1B", "\x1B"},
+        KeyCase{Qt::Key_Delete, Qt::NoModifier, "\x7F", "\x7F"}, KeyCase{Qt::Key_Left, Qt::NoModifier, "", "\x1C"},
+        KeyCase{Qt::Key_Right, Qt::NoModifier, "", "\x1D"}, KeyCase{Qt::Key_Up, Qt::NoModifier, "", "\x1E"},
+        KeyCase{Qt::Key_Down, Qt::NoModifier, "", "\x1F"}, KeyCase{Qt::Key_Home, Qt::NoModifier, "", "\x01"},
+        KeyCase{Qt::Key_End, Qt::NoModifier, "", "\x04"}, KeyCase{Qt::Key_PageUp, Qt::NoModifier, "", "\x0B"},
+        KeyCase{Qt::Key_PageDown, Qt::NoModifier, "", "\x0C"}, KeyCase{Qt::Key_F1, Qt::NoModifier, "", "\x10"},
+        KeyCase{Qt::Key_F12, Qt::ShiftModifier, "", "\x10"}, KeyCase{Qt::Key_7, Qt::NoModifier, "7", "7"},
+        KeyCase{Qt::Key_5, Qt::KeypadModifier, "5", "5"}, KeyCase{Qt::Key_Period, Qt::NoModifier, ".", "."},
+        KeyCase{Qt::Key_Minus, Qt::NoModifier, "-", "-"}, KeyCase{Qt::Key_A, Qt::ShiftModifier, "A", "A"},
+        KeyCase{Qt::Key_Eacute, Qt::NoModifier, "\u00E9", "\xC3\xA9"},
+        KeyCase{Qt::Key_unknown, Qt::NoModifier, "\u20AC", "\xE2\x82\xAC"},
+        KeyCase{Qt::Key_unknown, Qt::NoModifier, "\U0001F600", "\xF0\x9F\x98\x80"}));
 
 TEST_F(QtToolkitTest, ASwallowedKeyLeavesTheTextAndCtrlKeysNeverReachKeyDown) {
     auto* field = WidgetOf<QLineEdit>(*form.field);

@@ -47,7 +47,8 @@ std::vector<std::string> Describe(const QMenuBar& bar) {
         if (!title->menu()) continue;
         for (const QAction* entry : title->menu()->actions()) {
             // A separator shows as "-" here; any text it carried would follow.
-            std::string line = "  " + (entry->isSeparator() ? "-" + entry->text().toStdString() : entry->text().toStdString());
+            std::string line =
+                "  " + (entry->isSeparator() ? "-" + entry->text().toStdString() : entry->text().toStdString());
             if (!entry->shortcut().isEmpty()) line += " " + entry->shortcut().toString().toStdString();
             if (entry->menuRole() == QAction::QuitRole) line += " quit";
             if (entry->menuRole() == QAction::PreferencesRole) line += " prefs";
@@ -58,6 +59,7 @@ std::vector<std::string> Describe(const QMenuBar& bar) {
     return lines;
 }
 
+// clang-format off
 const std::vector<std::string> kMenuBar1 = {
     "&File",  "  &Quit Ctrl+Q quit", "  About Varnelstrophe prefs",
     "&Edit",  "  &Undo Ctrl+Z",      "  -",
@@ -66,6 +68,7 @@ const std::vector<std::string> kMenuBar1 = {
     "  -",    "  Select &All Ctrl+A",
     "Window", "  Control",           "  Info",
 };
+// clang-format on
 
 class MenuTest : public QtToolkitTest {
 protected:
@@ -74,9 +77,7 @@ protected:
         window->MenuBar.Set(bar);
     }
 
-    QMainWindow* Frame(const fw::Window& shown) const {
-        return static_cast<QMainWindow*>(toolkit.WindowWidget(shown));
-    }
+    QMainWindow* Frame(const fw::Window& shown) const { return static_cast<QMainWindow*>(toolkit.WindowWidget(shown)); }
     QMenuBar* BarOf(const fw::Window& shown) const {
         QMainWindow* frame = Frame(shown);
         return frame ? dynamic_cast<QMenuBar*>(frame->menuWidget()) : nullptr;
@@ -177,9 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Shortcuts, ShortcutKeysTest,
                                            ShortcutCase{"Ctrl+Del", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
                                            ShortcutCase{"Cmd++", QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                                            ShortcutCase{"Shift+CMD+A", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)},
-                                           ShortcutCase{"XCmd+Q", {}},
-                                           ShortcutCase{"Cmd+Nothing", {}}, ShortcutCase{"Cmd+", {}},
-                                           ShortcutCase{"", {}}, ShortcutCase{std::nullopt, {}}));
+                                           ShortcutCase{"XCmd+Q", {}}, ShortcutCase{"Cmd+Nothing", {}},
+                                           ShortcutCase{"Cmd+", {}}, ShortcutCase{"", {}},
+                                           ShortcutCase{std::nullopt, {}}));
 
 TEST_F(MenuTest, AShortcutRunsTheBindingOfTheFrontWindowOnly) {
     auto other = NewTestWindow();
@@ -240,11 +241,12 @@ TEST_F(MenuTest, PasteFromTheEditMenuSkipsKeyDownButKeepsToTheLimit) {
 
 struct EditCase {
     const char* item;
-    bool area;
-    bool readOnly;
-    const char* typed;  // at the caret, before the selection is made
-    int from;
-    int length;
+    bool area = false;  // the text area, else the text field
+    bool readOnly = false;
+    const char* typed = "";  // at the caret, before the selection is made
+    int from = 0;
+    int length = 0;
+    // After the command: the text, the clipboard and the selection.
     const char* text;
     const char* clipboard;
     const char* selected;
@@ -284,22 +286,37 @@ TEST_P(EditItemTest, AnUnboundEditItemActsOnTheFocusedTextAndTheModelFollows) {
     EXPECT_TRUE(unhandled.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Items, EditItemTest,
-    ::testing::Values(EditCase{"EditCopy", false, false, "", 1, 3, "12345", "234", "234"},
-                      EditCase{"EditCut", false, false, "", 1, 3, "15", "234", ""},
-                      EditCase{"EditClear", false, false, "", 1, 3, "15", "keep", ""},
-                      EditCase{"EditClear", false, false, "", 2, 0, "12345", "keep", ""},
-                      EditCase{"EditSelectAll", false, false, "", 0, 0, "12345", "keep", "12345"},
-                      EditCase{"EditUndo", false, false, "6", 0, 0, "12345", "keep", ""},
-                      EditCase{"EditPaste", false, false, "", 0, 5, "keep", "keep", ""},
-                      EditCase{"EditCut", false, true, "", 1, 3, "12345", "keep", "234"},
-                      EditCase{"EditCopy", false, true, "", 1, 3, "12345", "234", "234"},
-                      EditCase{"EditCut", true, false, "", 0, 2, "345", "12", ""},
-                      EditCase{"EditClear", true, false, "", 1, 3, "15", "keep", ""},
-                      EditCase{"EditPaste", true, false, "", 5, 0, "12345keep", "keep", ""},
-                      EditCase{"EditUndo", true, false, "6", 0, 0, "12345", "keep", ""},
-                      EditCase{"EditPaste", true, true, "", 0, 0, "12345", "keep", ""}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Items, EditItemTest, ::testing::Values(
+    EditCase{.item = "EditCopy", .from = 1, .length = 3,
+             .text = "12345", .clipboard = "234", .selected = "234"},
+    EditCase{.item = "EditCut", .from = 1, .length = 3,
+             .text = "15", .clipboard = "234", .selected = ""},
+    EditCase{.item = "EditClear", .from = 1, .length = 3,
+             .text = "15", .clipboard = "keep", .selected = ""},
+    EditCase{.item = "EditClear", .from = 2,
+             .text = "12345", .clipboard = "keep", .selected = ""},
+    EditCase{.item = "EditSelectAll",
+             .text = "12345", .clipboard = "keep", .selected = "12345"},
+    EditCase{.item = "EditUndo", .typed = "6",
+             .text = "12345", .clipboard = "keep", .selected = ""},
+    EditCase{.item = "EditPaste", .length = 5,
+             .text = "keep", .clipboard = "keep", .selected = ""},
+    EditCase{.item = "EditCut", .readOnly = true, .from = 1, .length = 3,
+             .text = "12345", .clipboard = "keep", .selected = "234"},
+    EditCase{.item = "EditCopy", .readOnly = true, .from = 1, .length = 3,
+             .text = "12345", .clipboard = "234", .selected = "234"},
+    EditCase{.item = "EditCut", .area = true, .length = 2,
+             .text = "345", .clipboard = "12", .selected = ""},
+    EditCase{.item = "EditClear", .area = true, .from = 1, .length = 3,
+             .text = "15", .clipboard = "keep", .selected = ""},
+    EditCase{.item = "EditPaste", .area = true, .from = 5,
+             .text = "12345keep", .clipboard = "keep", .selected = ""},
+    EditCase{.item = "EditUndo", .area = true, .typed = "6",
+             .text = "12345", .clipboard = "keep", .selected = ""},
+    EditCase{.item = "EditPaste", .area = true, .readOnly = true,
+             .text = "12345", .clipboard = "keep", .selected = ""}));
+// clang-format on
 
 TEST_F(MenuTest, CtrlKeysGoToTheMenusEnabledItemsAndNeverToKeyDown) {
     auto* field = WidgetOf<QLineEdit>(*form.field);

@@ -1,9 +1,9 @@
 // The names the peers' tables may mirror beside the record vocabulary are
 // properties that the model really has, and none of them is a record's.
 
+#include "framework/qt/Mirrors.h"
 #include "framework/app/Application.h"
 #include "framework/menus/MenuItem.h"
-#include "framework/qt/Mirrors.h"
 #include "framework/ui/Canvas.h"
 #include "framework/ui/TextArea.h"
 #include "framework/ui/Window.h"

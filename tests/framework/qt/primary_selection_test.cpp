@@ -67,7 +67,8 @@ TEST_F(PrimarySelectionTest, SelectAllFromTheMenuOffersTheTextThatTheMiddleButto
 
 TEST_F(PrimarySelectionTest, WithNoPrimarySelectionTheMiddleButtonPastesNothing) {
     QApplication::clipboard()->clear(QClipboard::Selection);
-    for (const fw::TextEdit* control : {static_cast<fw::TextEdit*>(form.area.get()), static_cast<fw::TextEdit*>(form.field.get())}) {
+    for (const fw::TextEdit* control :
+         {static_cast<fw::TextEdit*>(form.area.get()), static_cast<fw::TextEdit*>(form.field.get())}) {
         MiddleClickAtTheEnd(*control);
     }
     EXPECT_EQ(form.area->Text(), "one");

@@ -9,9 +9,9 @@
 #include <QWindow>
 
 #include <climits>
+#include <stdexcept>
 #include <string>
 #include <vector>
-#include <stdexcept>
 
 namespace {
 
@@ -42,11 +42,10 @@ public:
     explicit ShowWatcher(QMainWindow& frame) : m_frame(frame) { frame.installEventFilter(this); }
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Show) {
-            shows.push_back(m_frame.windowTitle().toStdString() + " " +
-                            std::to_string(m_frame.centralWidget()->width()) + "x" +
-                            std::to_string(m_frame.centralWidget()->height()) +
-                            (m_frame.menuWidget() ? " with menus" : "") +
-                            (m_frame.windowFlags() & Qt::WindowCloseButtonHint ? "" : " no close box"));
+            shows.push_back(
+                m_frame.windowTitle().toStdString() + " " + std::to_string(m_frame.centralWidget()->width()) + "x" +
+                std::to_string(m_frame.centralWidget()->height()) + (m_frame.menuWidget() ? " with menus" : "") +
+                (m_frame.windowFlags() & Qt::WindowCloseButtonHint ? "" : " no close box"));
         }
         return false;
     }

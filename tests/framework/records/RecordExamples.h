@@ -29,9 +29,20 @@ inline constexpr fw::Color kGreen{0x00, 0x80, 0x00};
 
 inline std::vector<fw::RecordEntry> Rr1Entries() {
     return {
-        {"Name", "RR1"s}, {"Index", kNoControlArray}, {"Top", 252}, {"Left", 40}, {"Width", 100},
-        {"Height", 50}, {"X1", 40}, {"X2", 620}, {"Y1", 252}, {"Y2", 252},
-        {"TabPanelIndex", 0}, {"Visible", false}, {"BorderWidth", 2}, {"LineColor", kGreen},
+        {"Name", "RR1"s},
+        {"Index", kNoControlArray},
+        {"Top", 252},
+        {"Left", 40},
+        {"Width", 100},
+        {"Height", 50},
+        {"X1", 40},
+        {"X2", 620},
+        {"Y1", 252},
+        {"Y2", 252},
+        {"TabPanelIndex", 0},
+        {"Visible", false},
+        {"BorderWidth", 2},
+        {"LineColor", kGreen},
         {"InitialParent", ""s},
     };
 }
@@ -44,6 +55,7 @@ inline std::vector<fw::RecordEntry> WindowEntries(ShellWindow window) {
         std::string_view name;
         std::array<fw::PropertyValue, 3> values;  // InvisibleWnd, AboutWnd, helpWnd
     };
+    // clang-format off
     const std::array<Row, 22> rows{{
         {"Placement", {0, 0, 3}},
         {"Width", {213, 480, 550}},
@@ -114,4 +126,5 @@ inline std::vector<fw::RecordEntry> EditField1Entries(const std::string& text) {
         {"Alignment", 0}, {"AutomaticallyCheckSpelling", true}, {"DataSource", ""s}, {"DataField", ""s},
         {"InitialParent", ""s},
     };
+    // clang-format on
 }

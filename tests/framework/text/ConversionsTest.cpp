@@ -17,6 +17,7 @@ TEST(Conversions, RealToIntTruncatesAndSaturates) {
         std::int32_t expected;
     };
     constexpr double inf = std::numeric_limits<double>::infinity();
+    // clang-format off
     const Case cases[] = {
         {0.0, 0}, {-0.0, 0}, {0.4, 0}, {-0.5, 0}, {1.9, 1}, {-1.9, -1}, {123456.999, 123456},
         {2147483647.0, kMax}, {2147483647.9, kMax}, {2147483648.0, kMax}, {1e10, kMax}, {inf, kMax},
@@ -24,6 +25,7 @@ TEST(Conversions, RealToIntTruncatesAndSaturates) {
         {-2147483647.9, -2147483647},
         {std::numeric_limits<double>::quiet_NaN(), 0},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(fw::RuntimeCvtReal64ToSInt32(c.value), c.expected) << "value " << c.value;
     }
@@ -43,10 +45,12 @@ TEST(Conversions, SubtractionWrapsAround) {
         std::int32_t b;
         std::int32_t expected;
     };
+    // clang-format off
     const Case cases[] = {
         {5, 3, 2}, {-5, 3, -8}, {3, 5, -2},
         {kMin, 1, kMax}, {kMax, -1, kMin}, {0, kMin, kMin}, {kMin, kMax, 1}, {kMax, kMin, -1}, {-1, kMax, kMin},
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(fw::SubtractWrapping(c.a, c.b), c.expected) << c.a << " - " << c.b;
     }
@@ -58,6 +62,7 @@ TEST(Conversions, AscGivesTheFirstCodePoint) {
         std::int32_t expected;
     };
     using namespace std::string_view_literals;
+    // clang-format off
     const Case cases[] = {
         {""sv, 0}, {"A"sv, 65}, {"Abc"sv, 65}, {"\x7F"sv, 127}, {"\0x"sv, 0},
         {"\xC3\xA9"sv, 233},                 // é
@@ -70,9 +75,10 @@ TEST(Conversions, AscGivesTheFirstCodePoint) {
         {"\xED\xA0\x80"sv, 0xED},                        // surrogate
         {"\xF4\x90\x80\x80"sv, 0xF4},                    // past U+10FFFF
     };
+    // clang-format on
     for (const Case& c : cases) {
         EXPECT_EQ(fw::Asc(c.text), c.expected) << "text of " << c.text.size() << " bytes";
     }
 }
 
-} // namespace
+}  // namespace

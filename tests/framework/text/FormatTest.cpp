@@ -142,4 +142,4 @@ TEST(Format, DecimalsAreCapped) {
     EXPECT_EQ(tiny.substr(0, 327), "." + std::string(323, '0') + "494");
 }
 
-} // namespace
+}  // namespace

@@ -14,6 +14,7 @@ struct Utf8Case {
 };
 
 // Every byte outside a well-formed sequence is a character of its own.
+// clang-format off
 const Utf8Case kCases[] = {
     {"ASCII", "abc", 3},
     {"two, three and four bytes", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 3},
@@ -26,6 +27,7 @@ const Utf8Case kCases[] = {
     {"past U+10FFFF", "\xF4\x90\x80\x80", 4},
     {"bytes that start nothing", "\xF8\xFF", 2},
 };
+// clang-format on
 
 TEST(Utf8Test, CountsWellFormedCharactersAndEachMalformedByte) {
     for (const Utf8Case& c : kCases) EXPECT_EQ(fw::utf8::CharacterCount(c.text), c.characters) << c.what;

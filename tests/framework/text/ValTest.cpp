@@ -29,6 +29,7 @@ struct ValCase {
 };
 
 TEST(Val, ReadsTheLeadingNumber) {
+    // clang-format off
     const ValCase cases[] = {
         // No number at all.
         {"", 0.0}, {"   ", 0.0}, {"abc", 0.0}, {"inf", 0.0}, {"-inf", 0.0}, {"nan", 0.0},
@@ -57,6 +58,7 @@ TEST(Val, ReadsTheLeadingNumber) {
         {"1e99999999999999999999", kInf}, {"-1e99999999999999999999", -kInf},
         {"1e-99999999999999999999", 0.0}, {"0e99999999999999999999", 0.0},
     };
+    // clang-format on
     for (const ValCase& c : cases) {
         EXPECT_TRUE(SameDouble(c.text, fw::Val(c.text), c.expected));
     }
@@ -90,8 +92,7 @@ TEST(Val, DigitsFarPastTheHalfwayPointStillDecideTheRounding) {
     EXPECT_TRUE(SameDouble(half, fw::Val(half), 1.0));
     EXPECT_TRUE(SameDouble(half + padding, fw::Val(half + padding), 1.0));
     EXPECT_TRUE(SameDouble(half + padding + "1", fw::Val(half + padding + "1"), std::nextafter(1.0, 2.0)));
-    EXPECT_TRUE(SameDouble("-" + half + padding + "1", fw::Val("-" + half + padding + "1"),
-                           -std::nextafter(1.0, 2.0)));
+    EXPECT_TRUE(SameDouble("-" + half + padding + "1", fw::Val("-" + half + padding + "1"), -std::nextafter(1.0, 2.0)));
 }
 
 TEST(Val, ReadsBackWhatIsWritten) {
@@ -119,4 +120,4 @@ TEST(Val, ReadsBackWhatIsWritten) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -3,8 +3,8 @@
 // events it receives and lets each test add controls by name.
 
 #include "framework/core/ClassRecord.h"
-#include "framework/ui/Window.h"
 #include "framework/headless/HeadlessToolkit.h"
+#include "framework/ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -37,16 +37,15 @@ inline void TestWnd::ctblinit_2() {
     if (ctbl_2) return;
     const fw::ClassRecord& parent = fw::Window::Lookup_2();
     fw::ClassRecord& record = fw::RuntimeNewClass(ctbl_2, "TestWnd.TestWnd", &parent, &fw::MakeInstance<TestWnd>);
-    for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "MouseDown",
-                              "KeyDown"}) {
-        record.ImplementEvent(event, [name = std::string(event)](fw::Object& self,
-                                                                 std::span<const fw::Variant> args) -> fw::Variant {
-            auto& window = dynamic_cast<TestWnd&>(self);
-            window.events.push_back(name);
-            if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
-            if (name == "Close" && window.onClose) window.onClose();
-            return window.claim;
-        });
+    for (const char* event : {"Layout", "CreateControls", "AddMenuHandlers", "Open", "Close", "MouseDown", "KeyDown"}) {
+        record.ImplementEvent(
+            event, [name = std::string(event)](fw::Object& self, std::span<const fw::Variant> args) -> fw::Variant {
+                auto& window = dynamic_cast<TestWnd&>(self);
+                window.events.push_back(name);
+                if (name == "KeyDown") window.keys.push_back(std::get<std::string>(args[0]));
+                if (name == "Close" && window.onClose) window.onClose();
+                return window.claim;
+            });
     }
 }
 

@@ -1,8 +1,8 @@
 #include "tests/framework/ui/TestWindow.h"
 
+#include "framework/core/Delegate.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
-#include "framework/core/Delegate.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/RadioButton.h"

@@ -4,8 +4,8 @@
 
 #include "tests/framework/ui/TestWindow.h"
 
-#include "framework/ui/ImplicitWindows.h"
 #include "framework/core/StaticInstance.h"
+#include "framework/ui/ImplicitWindows.h"
 
 using fw::Ref;
 
@@ -25,7 +25,6 @@ class ProbeWnd : public fw::Window {
     inline static int opened = 0;
     inline static const ProbeWnd* foundInOpen = nullptr;
     inline static bool failOpen = false;
-
 };
 
 void ProbeWnd::ctblinit_2() {

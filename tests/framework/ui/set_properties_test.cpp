@@ -1,9 +1,9 @@
 #include "tests/framework/records/RecordExamples.h"
 #include "tests/framework/ui/TestWindow.h"
 
+#include "framework/core/Delegate.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Canvas.h"
-#include "framework/core/Delegate.h"
 #include "framework/ui/GroupBox.h"
 #include "framework/ui/Label.h"
 #include "framework/ui/Line.h"
@@ -114,14 +114,13 @@ TEST_P(RecordRoundTripTest, EveryNamedPropertyReadsBackFromTheObject) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EachKind, RecordRoundTripTest,
-    testing::Values(KindCase{RecordKind::Window, 22}, KindCase{RecordKind::BevelButton, 38},
-                    KindCase{RecordKind::Canvas, 23}, KindCase{RecordKind::Label, 29},
-                    KindCase{RecordKind::GroupBox, 23}, KindCase{RecordKind::RadioButton, 24},
-                    KindCase{RecordKind::TextField, 37}, KindCase{RecordKind::TextField, 38},
-                    KindCase{RecordKind::TextArea, 41}, KindCase{RecordKind::Line, 15}),
-    [](const testing::TestParamInfo<KindCase>& info) { return CaseName(info.param); });
+INSTANTIATE_TEST_SUITE_P(EachKind, RecordRoundTripTest,
+                         testing::Values(KindCase{RecordKind::Window, 22}, KindCase{RecordKind::BevelButton, 38},
+                                         KindCase{RecordKind::Canvas, 23}, KindCase{RecordKind::Label, 29},
+                                         KindCase{RecordKind::GroupBox, 23}, KindCase{RecordKind::RadioButton, 24},
+                                         KindCase{RecordKind::TextField, 37}, KindCase{RecordKind::TextField, 38},
+                                         KindCase{RecordKind::TextArea, 41}, KindCase{RecordKind::Line, 15}),
+                         [](const testing::TestParamInfo<KindCase>& info) { return CaseName(info.param); });
 
 // --- Applying changes nothing else and raises nothing -----------------------
 

@@ -1,8 +1,8 @@
 #include "tests/framework/ui/TestWindow.h"
 
+#include "framework/app/Services.h"
 #include "framework/ui/BevelButton.h"
 #include "framework/ui/Label.h"
-#include "framework/app/Services.h"
 #include "framework/ui/TextField.h"
 
 using fw::Ref;

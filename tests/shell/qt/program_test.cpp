@@ -3,12 +3,12 @@
 // splash waits and the event loop runs.
 
 #include "difference_window/ControlWnd.h"
-#include "framework/ui/ImplicitWindows.h"
+#include "framework/app/Services.h"
 #include "framework/menus/MenuItem.h"
 #include "framework/qt/MenuCommands.h"
 #include "framework/qt/QtToolkit.h"
-#include "framework/app/Services.h"
 #include "framework/qt/Unhandled.h"
+#include "framework/ui/ImplicitWindows.h"
 #include "shell/AboutWnd.h"
 #include "shell/MenuBar1.h"
 #include "shell/Startup.h"
@@ -91,8 +91,8 @@ TEST_F(ProgramTest, AboutShowsThenTheMainWindowCalculatesAndClosingItEndsTheRunW
              EXPECT_EQ(Shown<AboutWnd>(), nullptr);
              ASSERT_NE(Shown<ControlWnd>(), nullptr) << "the main window follows the splash";
              QTest::mouseClick(Control("MLRadioButton"), Qt::LeftButton, {}, QPoint(5, 5));
-             for (const auto& [field, typed] : {std::pair{"BCHIfld", "85.3"}, {"BDFfld", "40"}, {"NCHIfld", "92.1"},
-                                                {"NDFfld", "42"}}) {
+             for (const auto& [field, typed] :
+                  {std::pair{"BCHIfld", "85.3"}, {"BDFfld", "40"}, {"NCHIfld", "92.1"}, {"NDFfld", "42"}}) {
                  QTest::keyClicks(Control(field), typed);
              }
              QTest::mouseClick(Control("computeBtn"), Qt::LeftButton);
