@@ -11,8 +11,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-10}
 build=$root/build/plain
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target Varnelstrophe map_watch bare_window >/dev/null
+(cd "$root" && cmake --preset plain >/dev/null &&
+  cmake --build --preset plain -j "${JOBS:-$(nproc)}" --target Varnelstrophe map_watch bare_window >/dev/null)
 prefix=$(mktemp -d)
 cmake --install "$build" --prefix "$prefix" >/dev/null
 results=$(mktemp)

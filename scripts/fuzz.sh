@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang and runs each one for the given number of seconds.
+# Builds the libFuzzer targets with clang and runs each one for the given
+# number of seconds. JOBS sets how many compile jobs run at once (default:
+# the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-20}
+jobs=${JOBS:-$(nproc)}
 dir="$root/build/fuzz"
-CXX=clang++ cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_FUZZ=ON -DVARNEL_QT=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cd "$root"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$jobs"
 for target in "$dir"/bin/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")

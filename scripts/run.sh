@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds the application and starts it.
+# JOBS sets how many compile jobs run at once (default: the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+jobs=${JOBS:-$(nproc)}
 "$root/scripts/setup.sh"
-dir="$root/build/app"
-cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARNEL_BENCH=OFF >/dev/null
-cmake --build "$dir" -j "$(nproc)" --target Varnelstrophe
-exec "$dir/bin/varnelstrophe"
+cd "$root"
+cmake --preset app >/dev/null
+cmake --build --preset app -j "$jobs"
+exec "$root/build/app/bin/varnelstrophe"

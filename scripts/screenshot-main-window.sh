@@ -12,8 +12,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
 [ "$out" = "--readme" ] || mkdir -p "$out"
 
-cmake -S "$root" -B "$root/build/plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build/plain" --target main_window_demo -j "$(nproc)"
+(cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain --target main_window_demo -j "${JOBS:-$(nproc)}")
 demo=$root/build/plain/bin/main_window_demo
 
 if [ "$out" = "--readme" ]; then

@@ -8,8 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out=${1:-$root/build/screenshots}
 mkdir -p "$out"
 
-cmake -S "$root" -B "$root/build/plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$root/build/plain" --target toolkit_demo -j "$(nproc)"
+(cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain --target toolkit_demo -j "${JOBS:-$(nproc)}")
 demo=$root/build/plain/bin/toolkit_demo
 
 QT_QPA_PLATFORM=offscreen "$demo" "$out/offscreen.png"

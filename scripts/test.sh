@@ -1,22 +1,33 @@
 #!/usr/bin/env bash
-# Builds everything twice (plain, and with AddressSanitizer and UndefinedBehaviorSanitizer),
-# runs every test in both builds, then runs each fuzz target for a bounded time.
+# Installs what the build needs, checks the layout of the C++ sources, builds
+# everything twice (plain, and with AddressSanitizer and
+# UndefinedBehaviorSanitizer), runs every test in both builds, then runs each
+# fuzz target for a bounded time (FUZZ_SECONDS, default 20).
+#   scripts/test.sh --quick   the plain build and its tests only: no package
+#                             check, no layout check, no sanitizers, no fuzzing
+# JOBS sets how many jobs run at once (default: the machine's cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-"$root/scripts/setup.sh"
-jobs=$(nproc)
-export QT_QPA_PLATFORM=offscreen
+jobs=${JOBS:-$(nproc)}
+cd "$root"
 
-run_build() {
-  local dir=$1; shift
-  cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+run_preset() {
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1" -j "$jobs"
 }
 
+if [ "${1:-}" = "--quick" ]; then
+  run_preset plain
+  exit 0
+fi
+
+"$root/scripts/setup.sh"
+echo "== layout of the C++ sources"
+"$root/scripts/check-format.sh"
 echo "== plain build"
-run_build "$root/build/plain"
+run_preset plain
 echo "== sanitizer build"
-run_build "$root/build/sanitize" -DVARNEL_SANITIZE=ON -DVARNEL_BENCH=OFF
+run_preset sanitize
 echo "== fuzz targets"
-"$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"
+JOBS=$jobs "$root/scripts/fuzz.sh" "${FUZZ_SECONDS:-20}"

@@ -8,8 +8,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build/plain"
 command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)"
+(cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain -j "${JOBS:-$(nproc)}")
 
 memcheck=(valgrind -q --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
           --show-leak-kinds=definite --suppressions="$root/scripts/valgrind.supp")
