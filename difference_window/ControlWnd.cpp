@@ -155,7 +155,7 @@ void ControlWnd::CreateControlRange(std::span<const Control> controls) {
     for (const Control control : controls) {
         const difference_window::ControlInfo& info = difference_window::InfoOf(control);
         const std::vector<fw::EventBinding> bindings = BindingsOf(control);
-        fw::CreateControl(*this, fw::ControlSpec{
+        fw::CreateControl(*this, fw::ControlDescription{
                                      .name = info.name,
                                      .classRecord = info.classRecord,
                                      .lineSpacing = std::nullopt,

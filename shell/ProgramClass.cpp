@@ -20,7 +20,7 @@ void AddControlAccessors(fw::ClassRecord& record, std::span<const ShellControl> 
 
 void CreateShellControls(fw::Window& window, std::span<const ShellControl> controls) {
     for (const ShellControl& control : controls) {
-        fw::CreateControl(window, fw::ControlSpec{
+        fw::CreateControl(window, fw::ControlDescription{
                                       .name = control.name,
                                       .classRecord = control.classRecord,
                                       .lineSpacing = control.lineSpacing,

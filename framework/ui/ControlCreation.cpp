@@ -12,36 +12,36 @@ namespace fw {
 
 namespace {
 
-// The control registered under the spec's name, narrowed to the spec's class
+// The control registered under the description's name, narrowed to its class
 // and then to the C++ class T whose properties the step sets.
 template <class T>
-T& Registered(Window& window, const ControlSpec& spec) {
-    const Ref<Object> found = ObjectResult<Object>(Call(window, "_ControlByName", spec.name));
-    return Deref(CheckCast<T>(found, spec.classRecord()));
+T& Registered(Window& window, const ControlDescription& description) {
+    const Ref<Object> found = ObjectResult<Object>(Call(window, "_ControlByName", description.name));
+    return Deref(CheckCast<T>(found, description.classRecord()));
 }
 
 }  // namespace
 
-void CreateControl(Window& window, const ControlSpec& spec) {
+void CreateControl(Window& window, const ControlDescription& description) {
     {
-        const Ref<Object> made = ObjectResult<Object>(Call(window, "__New", spec.classRecord().Name()));
+        const Ref<Object> made = ObjectResult<Object>(Call(window, "__New", description.classRecord().Name()));
         Call(Deref(made), "Constructor");
-        Call(window, "_AddControl", spec.name, made);
+        Call(window, "_AddControl", description.name, made);
     }
-    if (spec.lineSpacing) Registered<TextArea>(window, spec).LineSpacing.Set(*spec.lineSpacing);
-    if (spec.textSize) {
-        Registered<TextControl>(window, spec).TextSize.Set(*spec.textSize);
-        Registered<TextControl>(window, spec).TextUnit.Set(0);
+    if (description.lineSpacing) Registered<TextArea>(window, description).LineSpacing.Set(*description.lineSpacing);
+    if (description.textSize) {
+        Registered<TextControl>(window, description).TextSize.Set(*description.textSize);
+        Registered<TextControl>(window, description).TextUnit.Set(0);
     }
-    if (spec.backdrop) Registered<Canvas>(window, spec).Backdrop.Set(spec.backdrop());
-    SetProperties_(Registered<RectControl>(window, spec), spec.record);
+    if (description.backdrop) Registered<Canvas>(window, description).Backdrop.Set(description.backdrop());
+    SetProperties_(Registered<RectControl>(window, description), description.record);
 
     const Ref<Object> target = window.shared_from_this();
-    for (const EventBinding& binding : spec.bindings) {
+    for (const EventBinding& binding : description.bindings) {
         const MethodCode& handler = ClassOf(window).Method(binding.handler);
         Ref<Delegate> delegate =
             RuntimeCreateDelegate(InvokeMethod, handler, target, std::string(binding.signature), 1);
-        RuntimeAddEventHandler(Registered<RectControl>(window, spec), binding.event, DispatchControlEvent,
+        RuntimeAddEventHandler(Registered<RectControl>(window, description), binding.event, DispatchControlEvent,
                                std::move(delegate));
     }
 }

@@ -23,7 +23,7 @@ struct EventBinding {
     std::string_view handler;    // the window's method: "computeBtn_MouseDown"
 };
 
-struct ControlSpec {
+struct ControlDescription {
     std::string_view name;
     ClassLookup classRecord;
     // What code sets before the record, in this order; each only where given.
@@ -44,6 +44,6 @@ struct ControlSpec {
 // window's handler method as the window's method table holds it. Nothing is
 // set after the record, so applying it runs no handler. Every method is
 // called through the method table of its object.
-void CreateControl(Window& window, const ControlSpec& spec);
+void CreateControl(Window& window, const ControlDescription& description);
 
 }  // namespace fw
