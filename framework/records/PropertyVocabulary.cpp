@@ -114,11 +114,6 @@ constexpr std::array<Kind, 9> kKinds{{
     {RecordKind::Line, "Line", kLine},
 }};
 
-constexpr const PropertyName* Row(std::string_view name) {
-    const auto found = std::ranges::find(kVocabulary, name, &PropertyName::name);
-    return found == kVocabulary.end() ? nullptr : &*found;
-}
-
 constexpr bool Lists(std::span<const std::string_view> order, std::string_view name) {
     return std::ranges::find(order, name) != order.end();
 }
@@ -140,7 +135,7 @@ static_assert(EachOnce(kVocabulary, [](const PropertyName& row) { return row.nam
 static_assert(std::ranges::all_of(kKinds, [](const Kind& kind) {
     const auto byName = [](std::string_view name) { return name; };
     return EachOnce(kind.order, byName) &&
-           std::ranges::all_of(kind.order, [](std::string_view name) { return Row(name) != nullptr; });
+           std::ranges::all_of(kind.order, [](std::string_view name) { return IsRecordPropertyName(name); });
 }));
 static_assert(std::ranges::all_of(kVocabulary, [](const PropertyName& row) {
     return std::ranges::any_of(kKinds, [&](const Kind& kind) { return Lists(kind.order, row.name); });
