@@ -5,7 +5,6 @@
 #include "FormFixture.h"
 
 #include <array>
-#include <functional>
 #include <tuple>
 #include <vector>
 
@@ -22,62 +21,43 @@ const std::map<std::string, std::string> kLisrel{{"BCHIfld", "100"},   {"BDFfld"
 // The states the form is brought to before the step under test.
 struct Prior {
     const char* title;
-    std::function<void(FormTest&)> reach;
+    std::vector<std::string> clicks = {};  // radio buttons, in order
+    std::map<std::string, std::string> fields = {};
+    bool calculate = false;
 };
 
 void PrintTo(const Prior& prior, std::ostream* out) { *out << prior.title; }
 
-// Lets the tests below reach the fixture's helpers from a Prior.
-class FormSteps : public FormTest {
-public:
-    using FormTest::Choose;
-    using FormTest::Fill;
-    using FormTest::PressCalculate;
-};
+const std::map<std::string, std::string> kTyped{{"BCHIfld", "1.5"},   {"BDFfld", "2"},      {"NCHIfld", "3.5"},
+                                                {"NDFfld", "4"},      {"BSBCHIfld", "5.5"}, {"NSBCHIfld", "6.5"},
+                                                {"NTWLSBfld", "7.5"}, {"NTWLSNfld", "8.5"}};
 
 const std::vector<Prior>& Priors() {
     static const std::vector<Prior> priors{
-        {"Start", [](FormTest&) {}},
-        {"Typed",
-         [](FormTest& f) {
-             auto& form = static_cast<FormSteps&>(f);
-             form.Choose("SBRadioButton");
-             form.Choose("LRadioButton");
-             form.Fill({{"BCHIfld", "1.5"},
-                        {"BDFfld", "2"},
-                        {"NCHIfld", "3.5"},
-                        {"NDFfld", "4"},
-                        {"BSBCHIfld", "5.5"},
-                        {"NSBCHIfld", "6.5"},
-                        {"NTWLSBfld", "7.5"},
-                        {"NTWLSNfld", "8.5"}});
-         }},
-        {"MlCalculated",
-         [](FormTest& f) {
-             auto& form = static_cast<FormSteps&>(f);
-             form.Choose("MLRadioButton");
-             form.Fill(kMlModels);
-             form.PressCalculate();
-         }},
-        {"EqsCalculatedWithWarning",
-         [](FormTest& f) {
-             auto& form = static_cast<FormSteps&>(f);
-             form.Choose("SBRadioButton");
-             form.Choose("ERadioButton");
-             form.Fill(kNegativeEqs);
-             form.PressCalculate();
-         }},
-        {"LisrelCalculated",
-         [](FormTest& f) {
-             auto& form = static_cast<FormSteps&>(f);
-             form.Choose("SBRadioButton");
-             form.Choose("LRadioButton");
-             form.Fill(kLisrel);
-             form.PressCalculate();
-         }},
+        {.title = "Start"},
+        {.title = "Typed", .clicks = {"SBRadioButton", "LRadioButton"}, .fields = kTyped},
+        {.title = "MlCalculated", .clicks = {"MLRadioButton"}, .fields = kMlModels, .calculate = true},
+        {.title = "EqsCalculatedWithWarning",
+         .clicks = {"SBRadioButton", "ERadioButton"},
+         .fields = kNegativeEqs,
+         .calculate = true},
+        {.title = "LisrelCalculated",
+         .clicks = {"SBRadioButton", "LRadioButton"},
+         .fields = kLisrel,
+         .calculate = true},
     };
     return priors;
 }
+
+// The fixture that brings the form to a prior state as the user would.
+class FormSteps : public FormTest {
+protected:
+    void Reach(const Prior& prior) {
+        for (const std::string& radio : prior.clicks) Choose(radio);
+        Fill(prior.fields);
+        if (prior.calculate) PressCalculate();
+    }
+};
 
 enum Choice { ML, SB, EQS, Mplus, LISREL };
 constexpr std::array<const char*, 5> kChoiceRadios{"MLRadioButton", "SBRadioButton", "ERadioButton", "MRadioButton",
@@ -145,7 +125,7 @@ class ChoiceTest : public FormSteps, public ::testing::WithParamInterface<std::t
 
 TEST_P(ChoiceTest, LeavesTheFormAsTheChoiceRequires) {
     const auto& [prior, choice] = GetParam();
-    prior.reach(*this);
+    Reach(prior);
     const FormSnapshot before = Snapshot();
     ChooseAnyway(kChoiceRadios[choice]);
     ExpectSame(Snapshot(), AfterChoice(before, choice), prior.title);
@@ -184,7 +164,7 @@ TEST_F(FormSteps, TheStartStateShowsTheTestChoiceAndTheButtonsOnly) {
 TEST_F(FormSteps, ClearAllReturnsToTheStartStateFromEveryState) {
     FormSnapshot start = Snapshot();
     for (const Prior& prior : Priors()) {
-        prior.reach(*this);
+        Reach(prior);
         const FormSnapshot before = Snapshot();
         EXPECT_FALSE(Press("ClearBtn"));
         FormSnapshot expected = start;
@@ -198,7 +178,7 @@ TEST_F(FormSteps, ClearAllReturnsToTheStartStateFromEveryState) {
 }
 
 TEST_F(FormSteps, AfterClearAllTheNtwlsFieldsComeBackWithTheirTexts) {
-    Priors()[4].reach(*this);
+    Reach(Priors()[4]);
     Press("ClearBtn");
     Choose("SBRadioButton");
     Choose("LRadioButton");
@@ -246,7 +226,7 @@ class NewTest : public FormSteps, public ::testing::WithParamInterface<NewCase> 
 
 TEST_P(NewTest, TheNestedModelBecomesTheBaselineAndNothingElseMoves) {
     const NewCase& c = GetParam();
-    Priors()[c.prior].reach(*this);
+    Reach(Priors()[c.prior]);
     const FormSnapshot before = Snapshot();
     ASSERT_TRUE(before.controls.at("NewBtn").enabled);
 
@@ -275,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(FormStates, NewTest, ::testing::ValuesIn(NewCases()),
                          [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(FormSteps, NewCopiesTheNestedTextsAsTyped) {
-    Priors()[2].reach(*this);
+    Reach(Priors()[2]);
     Press("NewBtn");
     EXPECT_EQ(Field("BCHIfld").Text(), "0092.10");
     EXPECT_EQ(Field("BDFfld").Text(), "042");
