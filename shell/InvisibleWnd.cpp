@@ -54,10 +54,14 @@ void InvisibleWnd::Event_Open() {
     // wait before it begins. Each pass hands the toolkit its pending events
     // and waits for the next at most a tick, so the About window is drawn and
     // answers clicks and keys while the wait takes next to no processor time.
-    while (!(fw::RuntimeCvtSInt32ToReal64(fw::SubtractWrapping(current, start)) > 2.75)) {
+    // A quit asked for meanwhile (the main window closed, or File > Quit once
+    // a click has brought it up) ends the wait at once, and the splash then
+    // shows and builds nothing more: the program is on its way out.
+    while (!fw::QuitRequested() && !(fw::RuntimeCvtSInt32ToReal64(fw::SubtractWrapping(current, start)) > 2.75)) {
         current = WholeSeconds();
         fw::RuntimeBackgroundTask();
     }
+    if (fw::QuitRequested()) return;
     HideWindow(AboutWnd::Instance());
     HideWindow(InvisibleWnd::Instance());
     ShowWindow(ControlWnd::Instance());

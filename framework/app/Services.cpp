@@ -14,6 +14,8 @@ void RuntimeBackgroundTask() { CurrentToolkit().Yield(); }
 
 void Quit(int exitCode) { CurrentToolkit().Quit(exitCode); }
 
+bool QuitRequested() { return CurrentToolkit().QuitRequested(); }
+
 std::string EndOfLine() { return "\n"; }
 
 }  // namespace fw

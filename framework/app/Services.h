@@ -17,6 +17,9 @@ std::int32_t Ticks();
 void RuntimeBackgroundTask();
 // Asks the event loop to end with the exit code; a second call is harmless.
 void Quit(int exitCode = 0);
+// Whether a quit was asked for and the event loop has not ended yet: code
+// that waits (the splash) stops waiting and shows nothing more.
+bool QuitRequested();
 // The platform's line ending.
 std::string EndOfLine();
 

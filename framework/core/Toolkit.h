@@ -36,6 +36,9 @@ public:
     virtual void Beep() = 0;
     virtual int Run() = 0;
     virtual void Quit(int exitCode) = 0;
+    // Whether a quit was asked for and the loop has not yet ended; a quit
+    // asked for before the loop runs ends it at once.
+    virtual bool QuitRequested() const = 0;
     // Processes pending events and waits for the next one at most a tick.
     virtual void Yield() = 0;
     // Sixtieths of a second since an origin of the toolkit's choosing.

@@ -64,7 +64,7 @@ public:
     int Beeps() const { return m_beeps; }
     const std::vector<std::string>& FocusMoves() const { return m_focusMoves; }
     int Yields() const { return m_yields; }
-    bool QuitRequested() const { return m_quitRequested; }
+    bool QuitRequested() const override { return m_quitRequested; }
     int ExitCode() const { return m_exitCode; }
     void ClearRecords();
 

@@ -53,6 +53,8 @@ void AreaPeer::DeleteSelection() { textCursor().removeSelectedText(); }
 
 bool AreaPeer::IsUndoing() const { return document()->isRedoAvailable(); }
 
+bool AreaPeer::UndoAvailable() const { return document()->isUndoAvailable(); }
+
 void AreaPeer::insertFromMimeData(const QMimeData* source) {
     // Qt 6.4 crashes on data without a format, which the middle button gets
     // from a primary selection that no one owns or that offers nothing: only

@@ -24,6 +24,8 @@ protected:
     void ShowText(const QString& text) override;
     QString TextWithoutSelection() const override;
     QString WholeSelection() const override;
+    bool HasCopyableSelection() const override { return textCursor().hasSelection(); }
+    bool UndoAvailable() const override;
     void SetCaret(qsizetype at) override;
     void InsertTyped(const QString& text) override;
     void DeleteSelection() override;

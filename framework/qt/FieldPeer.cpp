@@ -38,6 +38,8 @@ QString FieldPeer::WholeSelection() const {
     return whole ? text() : QString();
 }
 
+bool FieldPeer::HasCopyableSelection() const { return echoMode() == QLineEdit::Normal && hasSelectedText(); }
+
 void FieldPeer::SetCaret(qsizetype at) { setCursorPosition(static_cast<int>(at)); }
 
 void FieldPeer::InsertTyped(const QString& text) { insert(text); }

@@ -22,6 +22,8 @@ protected:
     void ShowText(const QString& text) override;
     QString TextWithoutSelection() const override;
     QString WholeSelection() const override;
+    bool HasCopyableSelection() const override;
+    bool UndoAvailable() const override { return isUndoAvailable(); }
     void SetCaret(qsizetype at) override;
     void InsertTyped(const QString& text) override;
     void DeleteSelection() override;

@@ -3,6 +3,9 @@
 #include "framework/menus/RoleMenuItem.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/MenuCommands.h"
+#include "framework/qt/TextPeers.h"
+#include "framework/qt/WindowPeer.h"
+#include "framework/ui/MenuItemState.h"
 
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -24,18 +27,31 @@ QAction::MenuRole RoleOf(const MenuItem& item) {
     return QAction::NoRole;
 }
 
-void Mirror(QAction& action, const MenuItem& item) {
-    action.setEnabled(item.AutoEnable());
+}  // namespace
+
+MenuBarPeer::MenuBarPeer(Ref<MenuBar> model, WindowPeer& window)
+    : QMenuBar(&window), m_model(std::move(model)), m_window(window) {
+    AddItems(*this, *m_model, true);
+}
+
+void MenuBarPeer::Mirror(QAction& action, const MenuItem& item) const {
+    Enable(action, item);
     // A separator shows no text: some styles would draw its "-" beside the line.
     if (action.isSeparator()) return;
     action.setText(ToQString(item.Text()));
     if (!action.menu()) action.setShortcut(ShortcutKeys(item.KeyboardShortcut()));
 }
 
-}  // namespace
+void MenuBarPeer::Enable(QAction& action, const MenuItem& item) const {
+    if (action.isSeparator()) return;
+    const auto* focused = dynamic_cast<const EditCommandTarget*>(m_window.focusWidget());
+    action.setEnabled(MenuItemEnabled(item, &m_window.Model(), [focused](EditCommand command) {
+        return focused && focused->CanRunEditCommand(command);
+    }));
+}
 
-MenuBarPeer::MenuBarPeer(Ref<MenuBar> model, QWidget& window) : QMenuBar(&window), m_model(std::move(model)) {
-    AddItems(*this, *m_model, true);
+void MenuBarPeer::RefreshEnabled() {
+    for (const auto& [item, action] : m_actions) Enable(*action, *item);
 }
 
 void MenuBarPeer::AddItems(QWidget& container, const MenuItem& menu, bool childrenAreMenus) {
@@ -48,15 +64,17 @@ void MenuBarPeer::AddItems(QWidget& container, const MenuItem& menu, bool childr
         } else if (childrenAreMenus || item->Count() > 0) {
             auto* submenu = new QMenu(&container);
             AddItems(*submenu, *item, false);
+            connect(submenu, &QMenu::aboutToShow, this, [this] { RefreshEnabled(); });
             action = submenu->menuAction();
         } else {
             action = new QAction(&container);
             action->setMenuRole(RoleOf(*item));
             // The bar may be built afresh, or its window closed, by the very
             // command chosen: the action keeps nothing of either.
-            connect(action, &QAction::triggered, this, [chosen = WeakRef<MenuItem>(item)] {
-                if (const Ref<MenuItem> held = chosen.lock()) ChooseMenuItem(*held);
-            });
+            connect(action, &QAction::triggered, this,
+                    [chosen = WeakRef<MenuItem>(item), window = WeakRef<Window>(m_window.ModelRef())] {
+                        if (const Ref<MenuItem> held = chosen.lock()) ChooseMenuItem(*held, window.lock());
+                    });
         }
         Mirror(*action, *item);
         container.addAction(action);
@@ -82,10 +100,14 @@ bool MenuBarPeer::Carries(const QKeySequence& keys) const {
     });
 }
 
+MenuBarPeer* MenuBarOf(const QWidget& widget) {
+    const auto* frame = qobject_cast<const QMainWindow*>(widget.window());
+    return frame ? dynamic_cast<MenuBarPeer*>(frame->menuWidget()) : nullptr;
+}
+
 bool MenuBarClaims(const QWidget& widget, const QKeyEvent& event) {
     if (!event.modifiers().testFlag(Qt::ControlModifier)) return false;
-    const auto* frame = qobject_cast<const QMainWindow*>(widget.window());
-    const auto* bar = frame ? dynamic_cast<const MenuBarPeer*>(frame->menuWidget()) : nullptr;
+    const MenuBarPeer* bar = MenuBarOf(widget);
     const QKeyCombination pressed(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
     return bar && bar->Carries(QKeySequence(pressed));
 }

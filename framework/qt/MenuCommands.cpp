@@ -5,6 +5,7 @@
 #include "framework/menus/RoleMenuItem.h"
 #include "framework/qt/TextPeers.h"
 #include "framework/qt/Unhandled.h"
+#include "framework/qt/WindowPeer.h"
 #include "framework/ui/Window.h"
 
 #include <QApplication>
@@ -12,15 +13,15 @@
 
 namespace fw {
 
-void ChooseMenuItem(const MenuItem& item) {
+void ChooseMenuItem(const MenuItem& item, const Ref<Window>& chosenIn) {
     Guard([&] {
-        if (HandleMenuCommand(item)) return;
+        if (HandleMenuCommand(item, chosenIn)) return;
         if (dynamic_cast<const QuitMenuItem*>(&item)) {
             Quit(0);
         } else if (const auto command = StandardEditCommand(item.Name())) {
-            if (auto* target = dynamic_cast<EditCommandTarget*>(QApplication::focusWidget())) {
-                target->RunEditCommand(*command);
-            }
+            const WindowPeer* frame = chosenIn ? PeerShowing(*chosenIn) : nullptr;
+            QWidget* focused = frame ? frame->focusWidget() : QApplication::focusWidget();
+            if (auto* target = dynamic_cast<EditCommandTarget*>(focused)) target->RunEditCommand(*command);
         }
     });
 }

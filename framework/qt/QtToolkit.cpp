@@ -4,6 +4,7 @@
 #include "framework/qt/AccessibleRoles.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"
+#include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/Unhandled.h"
 #include "framework/qt/WindowPeer.h"
 #include "framework/ui/ImplicitWindows.h"
@@ -11,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QScopedValueRollback>
 #include <QTimer>
@@ -21,6 +23,21 @@ namespace {
 
 // A sixtieth of a second, rounded up, in milliseconds.
 constexpr int kTickMilliseconds = 17;
+
+// Brings the enabled states of a window's menu items up to date before Qt
+// matches a key against their shortcuts: the key reaches the focused widget
+// as a shortcut override first. Only keys with a modifier besides Shift can
+// be shortcuts; plain typing never asks the clipboard whether Paste could act.
+class ShortcutStates final : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || !watched->isWidgetType()) return false;
+        const auto modifiers = static_cast<QKeyEvent*>(event)->modifiers();
+        if (!(modifiers & ~(Qt::ShiftModifier | Qt::KeypadModifier))) return false;
+        if (MenuBarPeer* bar = MenuBarOf(*static_cast<QWidget*>(watched))) bar->RefreshEnabled();
+        return false;
+    }
+};
 
 }  // namespace
 
@@ -33,12 +50,15 @@ QtToolkit::QtToolkit() {
     QObject::connect(qApp, &QApplication::focusChanged, m_receiver.get(),
                      [this](QWidget*, QWidget* now) { FollowFocus(now); });
     QAccessible::installFactory(&AccessibleInterfaceOf);
+    m_shortcutStates = std::make_unique<ShortcutStates>();
+    qApp->installEventFilter(m_shortcutStates.get());
     m_clock.start();
     InstallToolkit(this);
 }
 
 QtToolkit::~QtToolkit() {
     m_receiver.reset();
+    m_shortcutStates.reset();
     QAccessible::removeFactory(&AccessibleInterfaceOf);
     for (const auto& [window, peer] : m_windows) delete peer;
     for (const QPointer<WindowPeer>& peer : m_closing) delete peer.data();
@@ -97,11 +117,7 @@ void QtToolkit::MenuChanged(MenuItem& menu) {
 }
 
 void QtToolkit::BringToFront(Window& window) {
-    if (WindowPeer* peer = PeerOf(&window)) {
-        peer->show();
-        peer->raise();
-        peer->activateWindow();
-    }
+    if (WindowPeer* peer = PeerOf(&window)) peer->BringToFront();
 }
 
 void QtToolkit::FocusChanged(RectControl& control) {

@@ -46,6 +46,7 @@ public:
     void Beep() override;
     int Run() override;
     void Quit(int exitCode) override;
+    bool QuitRequested() const override { return m_quitRequested; }
     void Yield() override;
     std::int32_t Ticks() override;
 
@@ -67,6 +68,8 @@ private:
     std::vector<QPointer<WindowPeer>> m_closing;
     // Receives the application's focus signal for as long as the toolkit lives.
     std::unique_ptr<QObject> m_receiver = std::make_unique<QObject>();
+    // Keeps the menus' enabled states current for shortcut keys.
+    std::unique_ptr<QObject> m_shortcutStates;
     std::function<void()> m_onBeep;
     QElapsedTimer m_clock;
     bool m_running = false;

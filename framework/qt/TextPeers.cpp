@@ -70,6 +70,21 @@ void EditPeer<QtEdit>::RunEditCommand(EditCommand command) {
 }
 
 template <class QtEdit>
+bool EditPeer<QtEdit>::CanRunEditCommand(EditCommand command) const {
+    const bool editable = !this->isReadOnly();
+    const QString kept = TextWithoutSelection();
+    switch (command) {
+        case EditCommand::Undo: return editable && UndoAvailable();
+        case EditCommand::Cut: return editable && HasCopyableSelection();
+        case EditCommand::Copy: return HasCopyableSelection();
+        case EditCommand::Paste: return editable && !Fitted(QGuiApplication::clipboard()->text(), kept).isEmpty();
+        case EditCommand::Clear: return editable && kept.size() != WidgetText().size();
+        case EditCommand::SelectAll: return !kept.isEmpty();
+    }
+    return false;
+}
+
+template <class QtEdit>
 bool EditPeer<QtEdit>::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && IsTabKey(*static_cast<QKeyEvent*>(event)) && Offer("\t")) {
         event->accept();

@@ -38,6 +38,12 @@ public:
     // nothing to a read-only one. A paste is not offered to KeyDown but keeps
     // to LimitText, and every change is written back to Text.
     virtual void RunEditCommand(EditCommand command) = 0;
+    // Whether the command would change something now: Undo with something
+    // to undo, Cut and Copy with a selection that may leave the control (not
+    // a password), Paste with clipboard text that fits, Delete with a
+    // selection, Select All with text not all selected; a read-only text
+    // can only be copied and selected.
+    virtual bool CanRunEditCommand(EditCommand command) const = 0;
 
 protected:
     ~EditCommandTarget() = default;
@@ -50,6 +56,7 @@ public:
     EditPeer(Ref<TextEdit> model, QWidget& parent);
 
     void RunEditCommand(EditCommand command) final;
+    bool CanRunEditCommand(EditCommand command) const final;
 
 protected:
     // The widget's text and the model's text: the area's line breaks are LF
@@ -64,6 +71,9 @@ protected:
     // The whole text when the selection covers all of it and may leave the
     // widget (not a password); otherwise nothing.
     virtual QString WholeSelection() const = 0;
+    // Whether some text is selected that may leave the widget (not a password).
+    virtual bool HasCopyableSelection() const = 0;
+    virtual bool UndoAvailable() const = 0;
     virtual void SetCaret(qsizetype at) = 0;
     // Inserts text at the caret, over the selection, as an edit of the user's
     // that the widget can undo.

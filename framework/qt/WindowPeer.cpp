@@ -14,13 +14,32 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 
 namespace fw {
 
-namespace {}  // namespace
+namespace {
+
+// The frame the window manager drew around the last window seen shown: a
+// window never shown yet gets the same, so that it is placed by its outer size.
+QMargins& LastFrameSeen() {
+    static QMargins frame;
+    return frame;
+}
+
+}  // namespace
+
+WindowPeer* PeerShowing(const Window& window) {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* peer = dynamic_cast<WindowPeer*>(widget);
+        if (peer && &peer->Model() == &window) return peer;
+    }
+    return nullptr;
+}
 
 class WindowPeer::ContentArea final : public QWidget {
 public:
@@ -88,11 +107,14 @@ void WindowPeer::Sync(std::string_view name) {
         {"MaximizeButton", flags},
         {"HasBackColor", background},
         {"BackColor", background},
+        {"Frame", flags},
         {"MenuBar", [](WindowPeer& peer) { peer.SyncMenuBar(); }},
         {"Visible",
          [](WindowPeer& peer) {
-             if (!peer.m_model->Visible()) peer.hide();
-             else if (peer.m_shownOnce) peer.show();
+             if (!peer.m_model->Visible()) {
+                 peer.NoteFrame();
+                 peer.hide();
+             } else if (peer.m_shownOnce) peer.ShowPlaced();
              else peer.ShowWhenIdle();
          }},
     };
@@ -109,8 +131,51 @@ void WindowPeer::ShowWhenIdle() {
     m_showPending = true;
     QTimer::singleShot(0, this, [this] {
         m_showPending = false;
-        if (m_model->Visible() && !m_model->IsClosed() && !m_shownOnce) show();
+        if (m_model->Visible() && !m_model->IsClosed() && !m_shownOnce) ShowPlaced();
     });
+}
+
+void WindowPeer::ShowPlaced() {
+    if (!isVisible()) Place();
+    show();
+}
+
+void WindowPeer::Place() {
+    const std::int32_t code = m_model->Placement();
+    QScreen* screen = nullptr;
+    if (code == 0) {
+        screen = QGuiApplication::primaryScreen();
+    } else if (code == 3) {
+        const Ref<Window> front = FrontWindow(m_model.get());
+        const WindowPeer* opener = front ? PeerShowing(*front) : nullptr;
+        screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    }
+    if (!screen) return;
+    // Qt knows a hidden window's frame only as last seen while shown; the
+    // window is placed by the inside of its frame, which Qt hands the window
+    // manager alike before and after the first showing.
+    const QMargins frame = m_frame.isNull() ? LastFrameSeen() : m_frame;
+    const QSize outer = size().grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    const QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
+}
+
+void WindowPeer::BringToFront() {
+    ShowPlaced();
+    if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}
+
+void WindowPeer::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    NoteFrame();
+}
+
+void WindowPeer::NoteFrame() {
+    const QMargins frame = isVisible() && windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (!frame.isNull()) m_frame = LastFrameSeen() = frame;
 }
 
 void WindowPeer::showEvent(QShowEvent* event) {
@@ -190,14 +255,18 @@ void WindowPeer::SyncMenuBar() {
 void WindowPeer::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        NoteFrame();
         Guard([this] { m_model->UserActivated(); });
+    } else if (event->type() == QEvent::WindowStateChange) {
+        Guard([this] { m_model->UserMinimized(isMinimized()); });
     }
 }
 
 void WindowPeer::closeEvent(QCloseEvent* event) {
-    // The model closes the window (and so this peer) unless CancelClose refuses.
+    // The model closes the window (and so this peer) unless CancelClose
+    // refuses or the window has no close box.
     event->ignore();
-    Guard([this] { m_model->Close(); });
+    Guard([this] { m_model->UserCloseRequest(); });
 }
 
 void WindowPeer::keyPressEvent(QKeyEvent* event) {
@@ -259,7 +328,9 @@ void WindowPeer::ApplySizeLimits() {
 }
 
 void WindowPeer::ApplyFlags() {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    constexpr std::int32_t kDialogFrame = 2;
+    Qt::WindowFlags flags = m_model->Frame() == kDialogFrame ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     flags.setFlag(Qt::WindowCloseButtonHint, m_model->CloseButton());
     flags.setFlag(Qt::WindowMinimizeButtonHint, m_model->MinimizeButton());
     flags.setFlag(Qt::WindowMaximizeButtonHint, m_model->MaximizeButton());

@@ -5,7 +5,14 @@
 // peers, moves them by their locks as the window is resized, and passes
 // clicks and keys that no control takes to the window's own events. The
 // user's close goes to the model, which decides whether the window closes,
-// and a window the user brings forward becomes the model's front window.
+// a window the user brings forward becomes the model's front window, and one
+// the user minimises is never the front window until it is brought back.
+//
+// Each time a hidden window is shown it is placed by its Placement code: 0
+// centres it on the primary screen, 3 on the screen of the window in front
+// (the window it was opened from); other codes leave the place to the window
+// manager. Frame code 2 makes a dialog-type window, which window managers
+// treat as a transient box; the other codes make ordinary windows.
 
 #include "framework/ui/Window.h"
 
@@ -24,6 +31,7 @@ public:
     explicit WindowPeer(Ref<Window> model);
 
     Window& Model() const { return *m_model; }
+    const Ref<Window>& ModelRef() const { return m_model; }
     QWidget& Content() const;
 
     // Makes the peer of a control of this window, unless it has one.
@@ -38,6 +46,10 @@ public:
     // Mirrors a property of one of the window's controls.
     void ControlChanged(const RectControl& control, std::string_view name);
 
+    // Shows the window (placed, when it was hidden), brings it back when it
+    // is minimised, raises it and makes it the active window.
+    void BringToFront();
+
     // Whether the window's menu bar is, or holds, the item.
     bool ShowsMenuItem(const MenuItem& item) const;
     // Mirrors a property of an item of the window's menu bar.
@@ -48,6 +60,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void closeEvent(QCloseEvent* event) override;
@@ -58,6 +71,11 @@ private:
 
     // Shows a window that was never shown once the current event is over.
     void ShowWhenIdle();
+    // Shows the window, placed by its Placement code when it was hidden.
+    void ShowPlaced();
+    void Place();
+    // Keeps the frame the window manager drew around the shown window.
+    void NoteFrame();
     void ContentResized();
     QSize ContentSize() const;
     void LayOut();
@@ -83,6 +101,12 @@ private:
     bool m_reframing = false;
     bool m_shownOnce = false;
     bool m_showPending = false;
+    // The frame the window manager draws around the window, as last seen
+    // while it was shown; none until then.
+    QMargins m_frame;
 };
+
+// The peer that shows the model window, or nullptr.
+WindowPeer* PeerShowing(const Window& window);
 
 }  // namespace fw

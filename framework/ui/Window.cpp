@@ -85,10 +85,10 @@ void Window::ctblinit_2() {
 
 const std::vector<Ref<Window>>& WindowList() { return OpenWindows(); }
 
-Ref<Window> FrontWindow() {
+Ref<Window> FrontWindow(const Window* besides) {
     const auto& windows = OpenWindows();
     for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        if ((*it)->Visible()) return *it;
+        if (it->get() != besides && (*it)->Visible() && !(*it)->IsMinimized()) return *it;
     }
     return nullptr;
 }
@@ -118,6 +118,7 @@ void Window::Constructor() {
 }
 
 void Window::Show() {
+    m_minimized = false;
     Visible.Set(true);
     MoveToFront(*this);
     if (m_hasPeer && HasToolkit()) CurrentToolkit().BringToFront(*this);
@@ -143,6 +144,14 @@ bool Window::Close() {
     m_closing = false;
     Withdraw();
     return true;
+}
+
+void Window::UserCloseRequest() {
+    if (CloseButton()) {
+        Close();
+        return;
+    }
+    UserMouseDown(Width() / 2, Height() / 2);
 }
 
 void Window::Withdraw() {
@@ -198,8 +207,13 @@ bool Window::RunMenuHandler(std::string_view itemName) {
     return false;
 }
 
-bool HandleMenuCommand(const MenuItem& item) {
-    auto window = FrontWindow();
+bool Window::BindsMenuItem(std::string_view itemName) const {
+    return std::any_of(m_menuBindings.begin(), m_menuBindings.end(),
+                       [&](const MenuBinding& binding) { return binding.itemName == itemName; });
+}
+
+bool HandleMenuCommand(const MenuItem& item, const Ref<Window>& chosenIn) {
+    const Ref<Window> window = chosenIn && !chosenIn->IsClosed() ? chosenIn : FrontWindow();
     return window && window->RunMenuHandler(item.Name());
 }
 
@@ -219,6 +233,8 @@ bool Window::UserKeyDown(const std::string& key) {
 }
 
 void Window::UserActivated() { MoveToFront(*this); }
+
+void Window::UserMinimized(bool minimized) { m_minimized = minimized; }
 
 void Window::PropertyChanged(std::string_view name) {
     if (m_hasPeer && HasToolkit()) CurrentToolkit().PropertyChanged(*this, name);

@@ -56,7 +56,8 @@ class Window : public Object, public PropertyOwner {
     // found as a live window.
     void Constructor();
 
-    // Makes the window visible and brings it to the front.
+    // Makes the window visible, brings it back when the user has minimised
+    // it, and brings it to the front.
     void Show();
     // Hides the window without closing it.
     void Hide();
@@ -65,6 +66,11 @@ class Window : public Object, public PropertyOwner {
     // Returns false when the close was refused.
     bool Close();
     bool IsClosed() const { return m_closed; }
+    // The user asked to close the window (its close box, or the window
+    // manager's close, which may offer one where the window has none): a
+    // window with a close box closes as Close does; a window without one
+    // takes the request as a click on it, so that it is never destroyed.
+    void UserCloseRequest();
 
     // A new, unconstructed control of the class, belonging to this window.
     Ref<RectControl> New_2(const ClassRecord& controlClass);
@@ -83,6 +89,8 @@ class Window : public Object, public PropertyOwner {
     // and returned True (handled); a binding that returns anything else leaves
     // the command to the framework, as an unbound item.
     bool RunMenuHandler(std::string_view itemName);
+    // Whether the window has a binding for the item name.
+    bool BindsMenuItem(std::string_view itemName) const;
 
     // The control holding the keyboard focus, or nil.
     Ref<RectControl> Focus() const { return m_focus.lock(); }
@@ -97,6 +105,10 @@ class Window : public Object, public PropertyOwner {
     // front window, the one menu commands go to. The display has raised it
     // already, so it is not asked to.
     void UserActivated();
+    // The user minimised the window or brought it back. A minimised window is
+    // never the front window; Show brings it back.
+    void UserMinimized(bool minimized);
+    bool IsMinimized() const { return m_minimized; }
 
     void PropertyChanged(std::string_view name) override;
 
@@ -117,6 +129,7 @@ private:
     bool m_hasPeer = false;
     bool m_closed = false;
     bool m_closing = false;
+    bool m_minimized = false;
 };
 
 // The control registered in the window under exactly that name, as T; nil
@@ -128,15 +141,17 @@ Ref<T> ControlNamed(const Window& window, std::string_view name) {
 
 // The framework's list of open windows, front window last.
 const std::vector<Ref<Window>>& WindowList();
-// The window in front, or nil.
-Ref<Window> FrontWindow();
+// The window in front: the visible, not minimised window that was shown or
+// brought forward last, leaving out `besides` where one is given; or nil.
+Ref<Window> FrontWindow(const Window* besides = nullptr);
 // Closes every open window without raising events; used when the framework
 // shuts down.
 void ReleaseAllWindows();
-// A menu command chosen by the user: runs the binding of the front window for
-// the item's Name (Window::RunMenuHandler). False when there is no front
-// window, no binding, or the binding did not handle it; the toolkit then
-// gives the item its default action.
-bool HandleMenuCommand(const MenuItem& item);
+// A menu command chosen by the user in a window's menu bar: runs that
+// window's binding for the item's Name (Window::RunMenuHandler), or the front
+// window's where no window is given or the window has closed since. False
+// when there is no such window, no binding, or the binding did not handle
+// it; the toolkit then gives the item its default action.
+bool HandleMenuCommand(const MenuItem& item, const Ref<Window>& chosenIn = nullptr);
 
 }  // namespace fw

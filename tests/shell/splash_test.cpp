@@ -71,6 +71,12 @@ const Dismissal kDismissals[] = {
     {"ClickOnThePicture", [](AboutWnd& about) { return fw::Deref(about.Canvas1()).UserMouseDown(5, 5); }},
     {"Key", [](AboutWnd& about) { return about.UserKeyDown("q"); }},
     {"Return", [](AboutWnd& about) { return about.UserKeyDown("\r"); }},
+    // A window manager may offer a close box the window does not have.
+    {"CloseRequest",
+     [](AboutWnd& about) {
+         about.UserCloseRequest();
+         return false;
+     }},
 };
 
 TEST_F(ShellTest, AClickOrKeyDuringTheWaitShowsTheMainWindowAtOnceAndTheSplashEndsAsUsual) {
@@ -96,6 +102,41 @@ TEST_F(ShellTest, AClickOrKeyDuringTheWaitShowsTheMainWindowAtOnceAndTheSplashEn
         EXPECT_FALSE(Live<AboutWnd>()->Visible());
         EXPECT_FALSE(Live<InvisibleWnd>()->Visible());
     }
+}
+
+// The user quits while the splash waits, once a key has brought up the main
+// window: the wait ends at once and the splash shows and builds nothing more.
+struct QuitDuringTheWait {
+    const char* name;
+    void (*quit)(ControlWnd& main);
+};
+
+std::ostream& operator<<(std::ostream& out, const QuitDuringTheWait& test) { return out << test.name; }
+
+class SplashQuit : public ShellTest, public ::testing::WithParamInterface<QuitDuringTheWait> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Splash, SplashQuit,
+    ::testing::Values(QuitDuringTheWait{"CloseTheMainWindow", [](ControlWnd& main) { main.UserCloseRequest(); }},
+                      QuitDuringTheWait{"FileQuit",
+                                        [](ControlWnd& main) { EXPECT_TRUE(main.RunMenuHandler("FileQuit")); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SplashQuit, EndsTheWaitAtOnceAndNothingIsShownOrBuiltAfterwards) {
+    int pass = 0;
+    fw::Ref<ControlWnd> main;
+    onYield = [&] {
+        if (++pass != 2) return;
+        Live<AboutWnd>()->UserKeyDown(" ");
+        main = Live<ControlWnd>();
+        GetParam().quit(fw::Deref(main));
+    };
+    InvisibleWnd::Instance();
+    EXPECT_EQ(pass, 2) << "no pass after the quit";
+    EXPECT_TRUE(toolkit.QuitRequested());
+    EXPECT_EQ(toolkit.ExitCode(), 0);
+    EXPECT_EQ(Live<ControlWnd>(), main->IsClosed() ? nullptr : main) << "no second main window";
+    EXPECT_FALSE(Live<AboutWnd>()->Visible());
 }
 
 TEST_F(ShellTest, FileAboutShowsTheSplashsAboutWindowAgainAndAClickOrKeyDismissesIt) {

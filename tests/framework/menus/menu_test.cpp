@@ -1,11 +1,13 @@
 // Menu items: the tree and its lookups, the shortcut that was never set, the
-// changes the display is told of, and menu commands reaching the front
-// window's bindings by item name.
+// changes the display is told of, menu commands reaching the front window's
+// bindings by item name, and when an item is enabled.
 
 #include "tests/framework/ui/TestWindow.h"
 
 #include "framework/core/Delegate.h"
 #include "framework/menus/MenuBar.h"
+#include "framework/menus/RoleMenuItem.h"
+#include "framework/ui/MenuItemState.h"
 
 using fw::MenuItem;
 using fw::Ref;
@@ -134,4 +136,36 @@ TEST_F(MenuTest, TheWindowsTableBindsADelegatesEntryPointAndKeepsNoDelegate) {
     EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(fw::HandleMenuCommand(*bar->Lookup_("FileQuit")));
     EXPECT_EQ(calls, 1);
+}
+
+TEST_F(MenuTest, AnItemIsEnabledWhileSomethingWillActOnItInTheWindow) {
+    auto window = NewTestWindow();
+    int calls = 0;
+    window->AddMenuHandler_("InfoItem", Handler(calls, false));
+    auto quit = std::dynamic_pointer_cast<MenuItem>(fw::RuntimeNewObject(fw::QuitMenuItem::Lookup_2()));
+    quit->Name.Set("Leave");
+    const auto copyOnly = [](fw::EditCommand command) { return command == fw::EditCommand::Copy; };
+    struct Case {
+        Ref<MenuItem> item;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {edit, true},              // a menu opens
+        {Item("InfoItem"), true},  // bound, whatever the binding answers
+        {Item("AboutItem"), false},
+        {quit, true},                // the framework quits
+        {Item("EditCopy"), true},    // the focused control can copy
+        {Item("EditPaste"), false},  // but not paste
+        {Item("FileQuit"), false},   // named like a quit item, but not one
+    };
+    for (const auto& [item, enabled] : cases) {
+        item->AutoEnable.Set(true);
+        EXPECT_EQ(fw::MenuItemEnabled(*item, window.get(), copyOnly), enabled) << item->Name();
+        item->AutoEnable.Set(false);
+        EXPECT_FALSE(fw::MenuItemEnabled(*item, window.get(), copyOnly)) << item->Name() << " without AutoEnable";
+    }
+    auto copy = Item("EditCopy");
+    copy->AutoEnable.Set(true);
+    EXPECT_FALSE(fw::MenuItemEnabled(*copy, nullptr, {})) << "no window, no focused control";
+    EXPECT_EQ(calls, 0) << "deciding runs no binding";
 }

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ fw::MethodCode Counting(int& calls, bool handled) {
 }
 
 // The Qt bar as lines: each menu's title, then its entries indented, with
-// their shortcuts and roles, and "off" for a disabled one.
+// their shortcuts and roles.
 std::vector<std::string> Describe(const QMenuBar& bar) {
     std::vector<std::string> lines;
     for (const QAction* title : bar.actions()) {
@@ -52,7 +53,6 @@ std::vector<std::string> Describe(const QMenuBar& bar) {
             if (!entry->shortcut().isEmpty()) line += " " + entry->shortcut().toString().toStdString();
             if (entry->menuRole() == QAction::QuitRole) line += " quit";
             if (entry->menuRole() == QAction::PreferencesRole) line += " prefs";
-            if (!entry->isEnabled()) line += " off";
             lines.push_back(line);
         }
     }
@@ -91,7 +91,26 @@ protected:
         ADD_FAILURE() << "no action for " << name;
         return nullptr;
     }
-    void Choose(const std::string& name) { ActionOf(*window, name)->trigger(); }
+    // Opens the menu that holds the action, as the user does before choosing from it.
+    static void Open(QAction& action) {
+        if (auto* menu = qobject_cast<QMenu*>(action.parent())) emit menu->aboutToShow();
+    }
+    static void OpenAndTrigger(QAction& action) {
+        Open(action);
+        action.trigger();
+    }
+    void Choose(const std::string& name) { OpenAndTrigger(*ActionOf(*window, name)); }
+    // The texts of the entries that are enabled as the user opens each menu.
+    std::vector<std::string> EnabledEntries(const fw::Window& shown) const {
+        std::vector<std::string> enabled;
+        for (const QAction* title : BarOf(shown)->actions()) {
+            emit title->menu()->aboutToShow();
+            for (const QAction* entry : title->menu()->actions()) {
+                if (!entry->isSeparator() && entry->isEnabled()) enabled.push_back(entry->text().toStdString());
+            }
+        }
+        return enabled;
+    }
 
     // The exit code of a quit asked for already, or -1 when none was.
     int AskedQuit() {
@@ -140,6 +159,8 @@ TEST_F(MenuTest, TheBarShowsTheModelTreeAboveTheContentAtTheModelsSize) {
 }
 
 TEST_F(MenuTest, LaterChangesToTheModelReachTheBar) {
+    int pastes = 0;
+    window->AddMenuHandler_("EditPaste", Counting(pastes, true));
     bar->Lookup_("EditCopy")->Text.Set("Copy &Text");
     bar->Lookup_("EditCopy")->KeyboardShortcut.Set(std::string("Cmd+Shift+K"));
     bar->Lookup_("EditCut")->KeyboardShortcut.Set(std::string());
@@ -154,9 +175,9 @@ TEST_F(MenuTest, LaterChangesToTheModelReachTheBar) {
     expected[5] = "  Redo";
     expected[6] = "  Cu&t";
     expected[7] = "  Copy &Text Ctrl+Shift+K";
-    expected[8] = "  &Paste Ctrl+V off";
-    expected.push_back("  E&xtra off");
+    expected.push_back("  E&xtra");
     EXPECT_EQ(Describe(*BarOf(*window)), expected);
+    EXPECT_FALSE(ActionOf(*window, "EditPaste")->isEnabled()) << "bound, but AutoEnable is off";
 }
 
 struct ShortcutCase {
@@ -361,6 +382,94 @@ TEST_F(MenuTest, ABarSharedByTwoWindowsShowsInEachAndOutlivesEitherWindow) {
     EXPECT_EQ(AskedQuit(), 0);
 }
 
+TEST_F(MenuTest, AnEntryIsEnabledOnlyWhileSomethingWillActOnItInItsWindow) {
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> enabled;
+    };
+    int calls = 0;
+    // clang-format off
+    const Step steps[] = {
+        {"no text focused, nothing bound: only the quit item acts",
+         [&] { form.first->SetFocus(); }, {"&Quit"}},
+        {"the window binds About and Info",
+         [&] {
+             window->AddMenuHandler_("AboutItem", Counting(calls, true));
+             window->AddMenuHandler_("InfoItem", Counting(calls, true));
+         },
+         {"&Quit", "About Varnelstrophe", "Info"}},
+        {"a field with text and the caret at its end",
+         [&] {
+             QApplication::clipboard()->setText("keep");
+             form.field->Text.Set("12345");
+             form.field->SetFocus();
+             field->deselect();
+         },
+         {"&Quit", "About Varnelstrophe", "&Paste", "Select &All", "Info"}},
+        {"part of it selected",
+         [&] { field->setSelection(1, 3); },
+         {"&Quit", "About Varnelstrophe", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All", "Info"}},
+        {"all of it selected",
+         [&] { field->selectAll(); },
+         {"&Quit", "About Varnelstrophe", "Cu&t", "&Copy", "&Paste", "&Delete", "Info"}},
+        {"read-only, part selected: copy and select only",
+         [&] {
+             form.field->ReadOnly.Set(true);
+             field->setSelection(1, 3);
+         },
+         {"&Quit", "About Varnelstrophe", "&Copy", "Select &All", "Info"}},
+        {"something typed can be undone",
+         [&] {
+             form.field->ReadOnly.Set(false);
+             field->end(false);
+             QTest::keyClick(field, Qt::Key_6);
+         },
+         {"&Quit", "About Varnelstrophe", "&Undo", "&Paste", "Select &All", "Info"}},
+        {"a full field takes no paste; an empty clipboard gives none",
+         [&] {
+             form.field->LimitText.Set(6);
+             QApplication::clipboard()->clear();
+         },
+         {"&Quit", "About Varnelstrophe", "&Undo", "Select &All", "Info"}},
+        {"a password can be deleted, not cut or copied",
+         [&] {
+             form.field->Password.Set(true);
+             field->setSelection(1, 3);
+         },
+         {"&Quit", "About Varnelstrophe", "&Undo", "&Delete", "Select &All", "Info"}},
+        {"the text area, empty",
+         [&] {
+             form.area->Text.Set("");
+             form.area->SetFocus();
+         },
+         {"&Quit", "About Varnelstrophe", "Info"}},
+    };
+    // clang-format on
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(EnabledEntries(*window), step.enabled) << step.what;
+    }
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MenuTest, ACommandGoesToTheWindowWhoseBarItWasChosenIn) {
+    auto other = NewTestWindow();
+    other->MenuBar.Set(bar);
+    int mine = 0;
+    int theirs = 0;
+    window->AddMenuHandler_("InfoItem", Counting(mine, true));
+    other->AddMenuHandler_("InfoItem", Counting(theirs, true));
+    // Code shows the other window, which the model puts in front; the user
+    // still chooses Info in the first window's menus.
+    other->Show();
+    ASSERT_EQ(fw::FrontWindow(), other);
+    Choose("InfoItem");
+    EXPECT_EQ(mine, 1);
+    EXPECT_EQ(theirs, 0);
+}
+
 TEST_F(MenuTest, NothingTheUserDoesWithTheMenusCrashes) {
     // An item of a window closed a moment ago goes to the window in front now.
     auto other = NewTestWindow();
@@ -369,7 +478,7 @@ TEST_F(MenuTest, NothingTheUserDoesWithTheMenusCrashes) {
     window->AddMenuHandler_("FileQuit", Counting(quits, true));
     const QPointer<QAction> stale = ActionOf(*other, "FileQuit");
     other->Close();
-    stale->trigger();
+    OpenAndTrigger(*stale);
     EXPECT_EQ(quits, 1);
 
     // Edit items with no text focused, or from a binding that closed its
@@ -384,7 +493,7 @@ TEST_F(MenuTest, NothingTheUserDoesWithTheMenusCrashes) {
         dynamic_cast<fw::Window&>(self).Close();
         return false;
     });
-    ActionOf(*closing, "EditPaste")->trigger();
+    OpenAndTrigger(*ActionOf(*closing, "EditPaste"));
     EXPECT_TRUE(closing->IsClosed());
 
     // A binding that rebuilds or removes the bar its item came from, or throws.

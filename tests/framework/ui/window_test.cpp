@@ -64,6 +64,33 @@ TEST_F(WindowTest, ShowAndTheUsersActivationBringToFrontAndHideKeepsTheWindowOpe
     EXPECT_FALSE(first->IsClosed());
 }
 
+TEST_F(WindowTest, AMinimisedWindowIsNeverInFrontAndShowBringsItBack) {
+    auto first = NewTestWindow();
+    auto second = NewTestWindow();
+    second->UserMinimized(true);
+    EXPECT_EQ(fw::FrontWindow(), first) << "the window the user works in, not the minimised one";
+    second->UserActivated();
+    EXPECT_EQ(fw::FrontWindow(), first);
+    second->Show();
+    EXPECT_FALSE(second->IsMinimized());
+    EXPECT_EQ(fw::FrontWindow(), second);
+    EXPECT_EQ(fw::FrontWindow(second.get()), first);
+}
+
+TEST_F(WindowTest, TheUsersCloseClosesAWindowWithACloseBoxAndClicksOneWithout) {
+    auto boxed = NewTestWindow();
+    auto bare = NewTestWindow();
+    bare->CloseButton.Set(false);
+    for (const auto& window : {boxed, bare}) window->events.clear();
+    boxed->UserCloseRequest();
+    bare->UserCloseRequest();
+    EXPECT_EQ(boxed->events, std::vector<std::string>{"Close"});
+    EXPECT_TRUE(boxed->IsClosed());
+    EXPECT_EQ(bare->events, std::vector<std::string>{"MouseDown"});
+    EXPECT_FALSE(bare->IsClosed());
+    EXPECT_EQ(fw::WindowList().back(), bare);
+}
+
 TEST_F(WindowTest, ServicesReachTheToolkit) {
     fw::MsgBox("hello");
     fw::Beep();

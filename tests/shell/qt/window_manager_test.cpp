@@ -1,0 +1,230 @@
+// The program under a real window manager, as a desktop user meets it: this
+// suite runs on the xcb platform under xvfb-run and starts openbox itself.
+// Minimised windows come back when shown and never take the menu commands
+// of the window in use; a close request on the About window, which has no
+// close box, acts as a click on it; a quit during the splash ends the run at
+// once; and windows open centred, the About window as a dialog.
+
+#include "ProgramFixture.h"
+
+#include "tests/support/XDisplay.h"
+
+#include <QElapsedTimer>
+
+#include <cstdlib>
+#include <ostream>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace {
+
+// Runs openbox on the test's display for the whole suite.
+class WindowManager final : public ::testing::Environment {
+public:
+    void SetUp() override {
+        char name[] = "openbox";
+        char option[] = "--sm-disable";
+        char* argv[] = {name, option, nullptr};
+        ASSERT_EQ(posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv, environ), 0) << "openbox could not start";
+        test_support::XDisplay display;
+        ASSERT_TRUE(display.Open()) << "no X display";
+        for (int i = 0; i < 100 && !display.WindowManagerRunning(); ++i) QTest::qWait(100);
+        ASSERT_TRUE(display.WindowManagerRunning()) << "openbox did not take the display";
+    }
+    void TearDown() override {
+        if (m_pid <= 0) return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+    }
+
+private:
+    pid_t m_pid = 0;
+};
+
+[[maybe_unused]] const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManager);
+
+constexpr int kWait = 5000;
+
+class WindowManagerTest : public ProgramTest {
+protected:
+    template <class W>
+    unsigned long Id() {
+        QWidget* frame = Frame<W>();
+        return frame ? static_cast<unsigned long>(frame->winId()) : 0;
+    }
+    template <class W>
+    bool WaitForState(const char* state) {
+        return QTest::qWaitFor([&] { return x.WmState(Id<W>()) == state; }, kWait);
+    }
+    template <class W>
+    bool WaitUntilActive() {
+        return QTest::qWaitFor([&] { return Shown<W>() && Shown<W>()->isActiveWindow(); }, kWait);
+    }
+    // The user minimises the window, or clicks it to bring it forward, and
+    // does so again if the window manager, busy mapping it still, has not
+    // taken the first request.
+    template <class W>
+    bool Minimise() {
+        return Repeat([&] { x.Minimise(Id<W>()); }, [&] { return x.WmState(Id<W>()) == "Iconic"; });
+    }
+    template <class W>
+    bool Activate() {
+        return Repeat([&] { x.Activate(Id<W>()); }, [&] { return Shown<W>() && Shown<W>()->isActiveWindow(); });
+    }
+    static bool Repeat(const std::function<void()>& request, const std::function<bool()>& done) {
+        for (int attempt = 0; attempt < kWait / 500; ++attempt) {
+            request();
+            if (QTest::qWaitFor(done, 500)) return true;
+        }
+        return false;
+    }
+    // The window's frame is centred on the screen, to within what the frame
+    // itself may add on one side.
+    template <class W>
+    void ExpectCentred() {
+        const auto frame = x.Frame(Id<W>());
+        ASSERT_TRUE(frame.has_value());
+        const test_support::ScreenRect screen = x.Screen();
+        EXPECT_NEAR(frame->CentreX(), screen.CentreX(), 4) << W::Lookup_2().Name();
+        EXPECT_NEAR(frame->CentreY(), screen.CentreY(), 4) << W::Lookup_2().Name();
+    }
+
+    test_support::XDisplay x;
+};
+
+TEST_F(WindowManagerTest, AMinimisedWindowComesBackWhenShownAndNeverTakesTheCommandsOfTheWindowInUse) {
+    Script script{
+        {3500,
+         [&] {
+             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
+             ASSERT_TRUE(WaitForState<helpWnd>("Normal"));
+             const unsigned long info = Id<helpWnd>();
+
+             // Info minimised, the main window clicked, Info pressed: Info is back in front.
+             ASSERT_TRUE(Minimise<helpWnd>());
+             ASSERT_TRUE(Activate<ControlWnd>());
+             QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
+             EXPECT_TRUE(WaitForState<helpWnd>("Normal"));
+             EXPECT_TRUE(WaitUntilActive<helpWnd>());
+             EXPECT_EQ(Id<helpWnd>(), info) << "the same window";
+
+             // Info minimised again: File > About in the main window still answers.
+             ASSERT_TRUE(Minimise<helpWnd>());
+             ASSERT_TRUE(Activate<ControlWnd>());
+             EXPECT_TRUE(ChooseIn<ControlWnd>("AboutItem"));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return Shown<AboutWnd>() != nullptr; }, kWait));
+             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
+
+             // The main window minimised: Window > Control in Info brings it back.
+             ASSERT_TRUE(Minimise<ControlWnd>());
+             ASSERT_TRUE(Activate<helpWnd>());
+             EXPECT_TRUE(ChooseIn<helpWnd>("ControlItem"));
+             EXPECT_TRUE(WaitForState<ControlWnd>("Normal"));
+             EXPECT_TRUE(WaitUntilActive<ControlWnd>());
+             fw::Quit(0);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+TEST_F(WindowManagerTest, ACloseRequestOnTheAboutWindowActsAsAClickAndKeepsTheOneInstance) {
+    QElapsedTimer clock;
+    clock.start();
+    unsigned long about = 0;
+    Script script{
+        {800,
+         [&] {
+             ASSERT_NE(Shown<AboutWnd>(), nullptr);
+             about = Id<AboutWnd>();
+             x.RequestClose(about);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return Shown<ControlWnd>() != nullptr; }, kWait));
+             EXPECT_LT(clock.elapsed(), 2000) << "the main window shows at once, not after the splash";
+             EXPECT_EQ(Shown<AboutWnd>(), nullptr);
+         }},
+        {3000,
+         [&] {
+             for (int round = 0; round < 2; ++round) {
+                 ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+                 EXPECT_TRUE(ChooseIn<ControlWnd>("AboutItem"));
+                 ASSERT_TRUE(WaitForState<AboutWnd>("Normal"));
+                 EXPECT_EQ(Id<AboutWnd>(), about) << "File > About shows the splash's window";
+                 x.RequestClose(about);
+                 EXPECT_TRUE(QTest::qWaitFor([&] { return Shown<AboutWnd>() == nullptr; }, kWait));
+             }
+             fw::Quit(0);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+TEST_F(WindowManagerTest, WindowsOpenCentredAndTheAboutWindowIsADialog) {
+    Script script{
+        {3500,
+         [&] {
+             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             ExpectCentred<ControlWnd>();
+             EXPECT_TRUE(ChooseIn<ControlWnd>("AboutItem"));
+             ASSERT_TRUE(WaitUntilActive<AboutWnd>());
+             ExpectCentred<AboutWnd>();
+             const auto types = x.WindowTypes(Id<AboutWnd>());
+             ASSERT_FALSE(types.empty());
+             EXPECT_EQ(types.front(), "_NET_WM_WINDOW_TYPE_DIALOG");
+             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
+             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
+             ASSERT_TRUE(WaitUntilActive<helpWnd>());
+             ExpectCentred<helpWnd>();
+             fw::Quit(0);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+// A quit during the splash, once a key has brought up the main window.
+struct QuitWay {
+    const char* name;
+    void (*quit)(WindowManagerTest& test, test_support::XDisplay& x, unsigned long main, QWidget* frame);
+};
+
+void PrintTo(const QuitWay& way, std::ostream* out) { *out << way.name; }
+
+class QuitDuringTheSplash : public WindowManagerTest, public ::testing::WithParamInterface<QuitWay> {};
+
+TEST_P(QuitDuringTheSplash, EndsTheRunAtOnceWithStatusZero) {
+    QElapsedTimer clock;
+    Script script{
+        {800,
+         [&] {
+             ASSERT_NE(Shown<AboutWnd>(), nullptr);
+             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
+             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             clock.start();
+             GetParam().quit(*this, x, Id<ControlWnd>(), Shown<ControlWnd>());
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0);
+    ASSERT_TRUE(clock.isValid());
+    EXPECT_LT(clock.elapsed(), 1000) << "the run ended without waiting for the splash";
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Splash, QuitDuringTheSplash,
+    ::testing::Values(QuitWay{"CloseTheMainWindow",
+                              [](WindowManagerTest&, test_support::XDisplay& x, unsigned long main, QWidget*) {
+                                  x.RequestClose(main);
+                              }},
+                      QuitWay{"CtrlQ",
+                              [](WindowManagerTest&, test_support::XDisplay&, unsigned long, QWidget* frame) {
+                                  QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
+                              }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include "tests/support/XDisplay.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace test_support {
+
+struct XDisplay::Connection {
+    Display* display = nullptr;
+    Atom Intern(const char* name) const { return XInternAtom(display, name, False); }
+
+    // The property's items as longs (32-bit formats), or nothing.
+    std::vector<unsigned long> Property(Window window, const char* name, Atom type) const {
+        Atom actualType = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> items;
+        if (XGetWindowProperty(display, window, Intern(name), 0, 64, False, type, &actualType, &format, &count,
+                               &after, &data) == Success &&
+            data && format == 32) {
+            const auto* values = reinterpret_cast<const unsigned long*>(data);
+            items.assign(values, values + count);
+        }
+        if (data) XFree(data);
+        return items;
+    }
+
+    void SendToRoot(Window window, const char* message, long first, long second = 0) const {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window;
+        event.xclient.message_type = Intern(message);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = first;
+        event.xclient.data.l[1] = second;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XFlush(display);
+    }
+};
+
+XDisplay::XDisplay() : m_connection(std::make_unique<Connection>()) { m_connection->display = XOpenDisplay(nullptr); }
+
+XDisplay::~XDisplay() {
+    if (m_connection->display) XCloseDisplay(m_connection->display);
+}
+
+bool XDisplay::Open() const { return m_connection->display != nullptr; }
+
+bool XDisplay::WindowManagerRunning() const {
+    Display* display = m_connection->display;
+    return !m_connection->Property(DefaultRootWindow(display), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
+ScreenRect XDisplay::Screen() const {
+    Display* display = m_connection->display;
+    const int screen = DefaultScreen(display);
+    return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
+}
+
+std::string XDisplay::WmState(unsigned long window) const {
+    const Atom type = m_connection->Intern("WM_STATE");
+    const auto state = m_connection->Property(window, "WM_STATE", type);
+    if (state.empty()) return "";
+    switch (state[0]) {
+        case NormalState: return "Normal";
+        case IconicState: return "Iconic";
+        case WithdrawnState: return "Withdrawn";
+        default: return "other";
+    }
+}
+
+std::vector<std::string> XDisplay::WindowTypes(unsigned long window) const {
+    std::vector<std::string> names;
+    for (const unsigned long atom : m_connection->Property(window, "_NET_WM_WINDOW_TYPE", XA_ATOM)) {
+        char* name = XGetAtomName(m_connection->display, atom);
+        if (name) names.emplace_back(name);
+        if (name) XFree(name);
+    }
+    return names;
+}
+
+std::optional<ScreenRect> XDisplay::Frame(unsigned long window) const {
+    Display* display = m_connection->display;
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return {};
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+    // Left, right, top and bottom.
+    const auto extents = m_connection->Property(window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() != 4) return {};
+    const int left = static_cast<int>(extents[0]);
+    const int top = static_cast<int>(extents[2]);
+    return ScreenRect{x - left, y - top, attributes.width + left + static_cast<int>(extents[1]),
+                      attributes.height + top + static_cast<int>(extents[3])};
+}
+
+void XDisplay::Minimise(unsigned long window) {
+    Display* display = m_connection->display;
+    XIconifyWindow(display, window, DefaultScreen(display));
+    XFlush(display);
+}
+
+void XDisplay::Activate(unsigned long window) {
+    // Source 2: a pager, which window managers obey at once.
+    m_connection->SendToRoot(window, "_NET_ACTIVE_WINDOW", 2, CurrentTime);
+}
+
+void XDisplay::RequestClose(unsigned long window) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = m_connection->Intern("WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(m_connection->Intern("WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_connection->display, window, False, NoEventMask, &event);
+    XFlush(m_connection->display);
+}
+
+}  // namespace test_support

@@ -1,0 +1,54 @@
+#pragma once
+// What a window manager and a user do to windows on a real X display, for
+// the tests that run on the xcb platform: the window's state as the window
+// manager records it (WM_STATE), its window types, its frame on screen, and
+// the requests a user makes through the window manager (minimise, activate,
+// close). Xlib stays inside XDisplay.cpp: its macros clash with Qt's and
+// GoogleTest's names.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int CentreX() const { return x + width / 2; }
+    int CentreY() const { return y + height / 2; }
+};
+
+class XDisplay {
+public:
+    // Opens the display named by DISPLAY; Open() tells whether it could.
+    XDisplay();
+    ~XDisplay();
+    XDisplay(const XDisplay&) = delete;
+    XDisplay& operator=(const XDisplay&) = delete;
+
+    bool Open() const;
+    // Whether a window manager has announced itself on the root window.
+    bool WindowManagerRunning() const;
+    ScreenRect Screen() const;
+
+    // "Normal", "Iconic", "Withdrawn", or "" when the window has no WM_STATE.
+    std::string WmState(unsigned long window) const;
+    // The window's _NET_WM_WINDOW_TYPE atoms by name.
+    std::vector<std::string> WindowTypes(unsigned long window) const;
+    // The window's frame on screen: the window itself grown by the frame the
+    // window manager says it drew (_NET_FRAME_EXTENTS).
+    std::optional<ScreenRect> Frame(unsigned long window) const;
+
+    // What a pager or taskbar asks of the window manager, as a user does.
+    void Minimise(unsigned long window);
+    void Activate(unsigned long window);
+    // What a close box or Alt+F4 sends: WM_DELETE_WINDOW.
+    void RequestClose(unsigned long window);
+
+private:
+    struct Connection;
+    std::unique_ptr<Connection> m_connection;
+};
+
+}  // namespace test_support
