@@ -2,6 +2,8 @@
 
 #include "framework/qt/ButtonPeers.h"
 #include "framework/qt/DrawnPeers.h"
+#include "framework/qt/FieldAccessible.h"
+#include "framework/qt/FieldPeer.h"
 
 #include <QAccessibleWidget>
 
@@ -44,6 +46,9 @@ QAccessibleInterface* AccessibleInterfaceOf(const QString&, QObject* object) {
     if (auto* radio = dynamic_cast<RadioPeer*>(object)) return new RadioAccessible(*radio);
     if (auto* canvas = dynamic_cast<CanvasPeer*>(object)) return new QAccessibleWidget(canvas, QAccessible::Graphic);
     if (auto* line = dynamic_cast<LinePeer*>(object)) return new QAccessibleWidget(line, QAccessible::Separator);
+    if (auto* field = dynamic_cast<FieldPeer*>(object)) {
+        return NewFieldAccessible(*field, dynamic_cast<TextField&>(field->Model()));
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // How assistive technology sees the controls: each kind announces its own
-// role, and a radio button says whether it is chosen and can be chosen
-// through the accessibility interface.
+// role, a radio button says whether it is chosen and can be chosen through
+// the accessibility interface, and a text field is named by its caption,
+// says whether it is read-only and takes edits as the user's.
 
 #include "QtFixture.h"
 
@@ -45,6 +46,43 @@ TEST_F(QtToolkitTest, ARadioButtonIsAnnouncedChosenOrNotAndCanBeChosen) {
     EXPECT_TRUE(second->state().checked);
     EXPECT_FALSE(Accessible(toolkit, *form.first)->state().checked);
     EXPECT_EQ(recorder->calls, std::vector<std::string>{"second Action"});
+}
+
+TEST_F(QtToolkitTest, AFieldIsNamedByTheLabelOnItsLeftAsItReadsNowAndSaysWhetherItIsReadOnly) {
+    QAccessibleInterface* field = Accessible(toolkit, *form.field);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(QAccessible::Name), "ML Chi-Square") << "the label on the left, not the one on the right";
+    form.heading->Text.Set("NTWLS\r Chi-Square ");
+    EXPECT_EQ(field->text(QAccessible::Name), "NTWLS Chi-Square");
+    EXPECT_EQ(field->text(QAccessible::Description), "") << "the group box parts the note above from the field";
+    Place(*form.note, 150, 130, 200, 16);
+    EXPECT_EQ(field->text(QAccessible::Description), "A line over the banner");
+
+    for (const bool readOnly : {true, false}) {
+        form.field->ReadOnly.Set(readOnly);
+        EXPECT_EQ(field->state().readOnly, readOnly);
+        EXPECT_EQ(field->state().editable, !readOnly);
+        EXPECT_EQ(field->editableTextInterface() == nullptr, readOnly);
+    }
+}
+
+TEST_F(QtToolkitTest, AnEditThroughTheAccessibleInterfaceIsTheUsersAndKeepsWithinLimitText) {
+    QAccessibleInterface* field = Accessible(toolkit, *form.field);
+    ASSERT_NE(field, nullptr);
+    QAccessibleEditableTextInterface* edits = field->editableTextInterface();
+    ASSERT_NE(edits, nullptr);
+    edits->insertText(0, "1234567");
+    EXPECT_EQ(form.field->Text(), "12345");
+    edits->deleteText(1, 3);
+    EXPECT_EQ(form.field->Text(), "145");
+    edits->replaceText(0, 2, "9");
+    EXPECT_EQ(form.field->Text(), "95");
+    EXPECT_EQ(field->textInterface()->text(0, 2), "95");
+    EXPECT_EQ(recorder->calls, std::vector<std::string>{}) << "like a paste, not offered to KeyDown";
+
+    form.field->ReadOnly.Set(true);
+    edits->insertText(0, "7");
+    EXPECT_EQ(form.field->Text(), "95");
 }
 
 }  // namespace
