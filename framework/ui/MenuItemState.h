@@ -19,7 +19,6 @@ class Window;
 
 // `focusedCanRun` tells whether the window's focused control can carry out
 // an edit command now; a window without a focused text control answers false.
-bool MenuItemEnabled(const MenuItem& item, const Window* window,
-                     const std::function<bool(EditCommand)>& focusedCanRun);
+bool MenuItemEnabled(const MenuItem& item, const Window* window, const std::function<bool(EditCommand)>& focusedCanRun);
 
 }  // namespace fw

@@ -18,8 +18,8 @@ struct XDisplay::Connection {
         unsigned long after = 0;
         unsigned char* data = nullptr;
         std::vector<unsigned long> items;
-        if (XGetWindowProperty(display, window, Intern(name), 0, 64, False, type, &actualType, &format, &count,
-                               &after, &data) == Success &&
+        if (XGetWindowProperty(display, window, Intern(name), 0, 64, False, type, &actualType, &format, &count, &after,
+                               &data) == Success &&
             data && format == 32) {
             const auto* values = reinterpret_cast<const unsigned long*>(data);
             items.assign(values, values + count);

@@ -100,4 +100,3 @@ protected:
 private:
     QTimer m_watchdog;
 };
-

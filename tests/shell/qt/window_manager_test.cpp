@@ -11,11 +11,11 @@
 
 #include <QElapsedTimer>
 
-#include <cstdlib>
-#include <ostream>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <cstdlib>
+#include <ostream>
 
 extern char** environ;
 
@@ -217,14 +217,10 @@ TEST_P(QuitDuringTheSplash, EndsTheRunAtOnceWithStatusZero) {
 
 INSTANTIATE_TEST_SUITE_P(
     Splash, QuitDuringTheSplash,
-    ::testing::Values(QuitWay{"CloseTheMainWindow",
-                              [](WindowManagerTest&, test_support::XDisplay& x, unsigned long main, QWidget*) {
-                                  x.RequestClose(main);
-                              }},
-                      QuitWay{"CtrlQ",
-                              [](WindowManagerTest&, test_support::XDisplay&, unsigned long, QWidget* frame) {
-                                  QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
-                              }}),
+    ::testing::Values(QuitWay{"CloseTheMainWindow", [](WindowManagerTest&, test_support::XDisplay& x,
+                                                       unsigned long main, QWidget*) { x.RequestClose(main); }},
+                      QuitWay{"CtrlQ", [](WindowManagerTest&, test_support::XDisplay&, unsigned long,
+                                          QWidget* frame) { QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
