@@ -155,8 +155,24 @@ const std::vector<ResultCase>& ResultCases() {
          {{"RCHIfld", "10.000"}, {"RDFfld", "5"}, {"BSfld", "2.00000"}, {"NSfld", "1.10000"},
           {"RSBCHIfld", "-1.266"}, {"RPfld", "NaN"}},
          true},
+        // A scaled difference that is not defined offers no probability;
+        // the scale factors show as computed.
         {"ZeroSbChiSquare", "ERadioButton", With(kModels, {{"BSBCHIfld", "0"}, {"NSBCHIfld", "90"}}),
-         {{"BSfld", "Infinity"}, {"RSBCHIfld", ".000"}, {"RPfld", ".9999"}},
+         {{"RCHIfld", "20.000"}, {"BSfld", "Infinity"}, {"NSfld", "1.33333"}, {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
+         false},
+        {"ZeroSbChiSquaresAndMlChiSquare", "MRadioButton",
+         With(kModels, {{"BCHIfld", "0"}, {"BSBCHIfld", "0"}, {"NSBCHIfld", "0"}}),
+         {{"BSfld", "NaN"}, {"NSfld", "Infinity"}, {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
+         false},
+        {"LisrelZeroSbChiSquare", "LRadioButton",
+         With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", "0"}, {"NTWLSBfld", "104"}, {"NTWLSNfld", "126"}}),
+         {{"BSfld", "1.30000"}, {"NSfld", "Infinity"}, {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
+         false},
+        {"ZeroDifferenceScaleFactor", "ERadioButton",
+         {{"BCHIfld", "100"}, {"BSBCHIfld", "100"}, {"BDFfld", "50"},
+          {"NCHIfld", "110"}, {"NSBCHIfld", "121"}, {"NDFfld", "55"}},
+         {{"RCHIfld", "10.000"}, {"RDFfld", "5"}, {"BSfld", "1.00000"}, {"NSfld", ".90909"},
+          {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
          false},
     };
     // clang-format on
