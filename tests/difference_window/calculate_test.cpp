@@ -40,8 +40,9 @@ const std::vector<RefusalCase>& RefusalCases() {
          "Please enter the degrees of freedom for the baseline model\n", "BDFfld"},
         {"NestedChi", "MLRadioButton", "", {{"BCHIfld", "1"}, {"BDFfld", "1"}},
          "Please enter the ML chi-square value of the nested comparison model\n", "NCHIfld"},
-        {"NestedDf", "ERadioButton", "", {{"BCHIfld", "1"}, {"BDFfld", "1"}, {"NCHIfld", "2"}},
-         "Select either ML difference or SB difference test.", ""},
+        // The scaled test checks the two models' fields first, as the ML test does.
+        {"NestedDf", "SBRadioButton", "ERadioButton", {{"BCHIfld", "1"}, {"BDFfld", "1"}, {"NCHIfld", "2"}},
+         "Please enter the degrees of freedom for the nested comparison model\n", "NDFfld"},
         {"NestedDfMl", "MLRadioButton", "", {{"BCHIfld", "1"}, {"BDFfld", "1"}, {"NCHIfld", "2"}},
          "Please enter the degrees of freedom for the nested comparison model\n", "NDFfld"},
         {"ChiBeforeDf", "MLRadioButton", "", With(kModels, {{"NCHIfld", "99"}, {"NDFfld", "50"}}),
