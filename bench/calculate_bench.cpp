@@ -49,7 +49,7 @@ void BM_ScaledArithmetic(benchmark::State& state) {
         const std::int32_t d = DfDifference(dfNested, dfBaseline).value_or(1);
         const double sb = ScaleFactor(mlBaseline, sbBaseline);
         const double sn = ScaleFactor(mlNested, sbNested);
-        const double q = ScaledDifference(t, DifferenceScaleFactor(dfNested, sn, dfBaseline, sb, d));
+        const double q = ScaledDifference(t, sb, sn, DifferenceScaleFactor(dfNested, sn, dfBaseline, sb, d));
         benchmark::DoNotOptimize(ShownProbability(q, d));
     }
 }

@@ -152,7 +152,7 @@ bool ControlWnd::computeBtn_MouseDown(fw::Ref<fw::BevelButton>, std::int32_t, st
         nestedScale = ScaleFactor(ntwlsNested, sbNested);
     }
     const double scaleDifference = DifferenceScaleFactor(dfNested, nestedScale, dfBaseline, baselineScale, d);
-    const double scaledDifference = ScaledDifference(mlDifference, scaleDifference);
+    const double scaledDifference = ScaledDifference(mlDifference, baselineScale, nestedScale, scaleDifference);
     const double p = ShownProbability(scaledDifference, d);
 
     show(kCommonResults);

@@ -3,6 +3,7 @@
 #include "framework/text/Conversions.h"
 #include "probability/x2prob.h"
 
+#include <cmath>
 #include <limits>
 
 namespace difference_window {
@@ -31,7 +32,10 @@ double DifferenceScaleFactor(std::int32_t nestedDf, double nestedScale, std::int
     return (nestedWeight - baselineWeight) / fw::RuntimeCvtSInt32ToReal64(dfDifference);
 }
 
-double ScaledDifference(double mlDifference, double differenceScaleFactor) {
+double ScaledDifference(double mlDifference, double baselineScale, double nestedScale, double differenceScaleFactor) {
+    const bool defined = std::isfinite(baselineScale) && std::isfinite(nestedScale) &&
+                         std::isfinite(differenceScaleFactor) && differenceScaleFactor != 0.0;
+    if (!defined) return std::numeric_limits<double>::quiet_NaN();
     return mlDifference / differenceScaleFactor;
 }
 

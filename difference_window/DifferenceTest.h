@@ -3,9 +3,10 @@
 // controls and no toolkit: the ML difference and its degrees of freedom, the
 // scale factors and the scaled difference of the Satorra-Bentler test, and
 // the probability as the form shows it. Every value is an IEEE double formed
-// in the order written, with no guard for zero or non-finite values: those
-// reach the results as they are. Which fields are read, what is refused and
-// how the results are written is the Calculate request's.
+// in the order written. Zero and non-finite values reach the results as they
+// are, with one exception: a scaled difference that is not defined is NaN
+// (below). Which fields are read, what is refused and how the results are
+// written is the Calculate request's.
 
 #include <cstdint>
 #include <optional>
@@ -27,8 +28,12 @@ double ScaleFactor(double chiSquare, double sbChiSquare);
 double DifferenceScaleFactor(std::int32_t nestedDf, double nestedScale, std::int32_t baselineDf, double baselineScale,
                              std::int32_t dfDifference);
 
-// q = T / cd.
-double ScaledDifference(double mlDifference, double differenceScaleFactor);
+// q = T / cd, given the two scale factors cd was formed from. The statistic
+// is not defined where a scale factor is not a finite number (an SB
+// chi-square of 0 makes it infinite) or where cd is 0 or not finite: q is
+// then NaN, never an infinity or a zero that would read as a result, and so
+// is its probability.
+double ScaledDifference(double mlDifference, double baselineScale, double nestedScale, double differenceScaleFactor);
 
 // The upper-tail probability of the statistic at d degrees of freedom,
 // raised to at least 0.0001; NaN stays NaN.

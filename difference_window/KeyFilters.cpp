@@ -1,6 +1,7 @@
 #include "difference_window/KeyFilters.h"
 
 #include "framework/app/Services.h"
+#include "framework/text/Characters.h"
 #include "framework/text/Conversions.h"
 
 #include <cstdint>
@@ -28,7 +29,10 @@ bool Accepted(KeyFilter filter, std::int32_t code) {
 }  // namespace
 
 bool RefuseKey(KeyFilter filter, std::string_view key) {
-    if (Accepted(filter, fw::Asc(key))) return false;
+    // An input method in fullwidth mode writes "８" for the digit key: the
+    // field takes it as it takes "8", and Val reads it alike.
+    const char32_t code = fw::AsciiForm(static_cast<char32_t>(fw::Asc(key)));
+    if (Accepted(filter, static_cast<std::int32_t>(code))) return false;
     fw::Beep();
     return true;
 }

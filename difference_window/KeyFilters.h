@@ -3,7 +3,9 @@
 // field's text, selection, limit or read-only flag) and lets through the keys
 // needed to type a non-negative number and to move about: the digits,
 // Backspace, Tab, the left and right arrows, and for the decimal filter the
-// point. Any other key is refused with one beep.
+// point. The fullwidth forms of the digits and of the point, which input
+// methods write, pass where the ASCII ones do. Any other key is refused with
+// one beep.
 
 #include <string_view>
 

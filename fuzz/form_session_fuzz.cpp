@@ -27,6 +27,9 @@ constexpr std::array<std::string_view, 5> kRadios{"MLRadioButton", "SBRadioButto
 constexpr std::array<std::string_view, 14> kFields{"BCHIfld",   "BDFfld",    "NCHIfld",   "NDFfld", "BSBCHIfld",
                                                    "NSBCHIfld", "NTWLSBfld", "NTWLSNfld", "BSfld",  "NSfld",
                                                    "RCHIfld",   "RDFfld",    "RSBCHIfld", "RPfld"};
+// Keys beyond ASCII: an accented letter, and what an input method in
+// fullwidth mode or a desktop's compose key gives.
+constexpr std::array<std::string_view, 6> kWideKeys{"\u00E9", "\uFF18", "\uFF0E", "\uFF0D", "\u00A0", "\u200B"};
 const std::vector<std::vector<std::string_view>> kInputGroups{
     {"BCHIlabel", "Blabel", "BDFlabel", "BCHIfld", "BDFfld"},
     {"Nlabel", "NCHIlabel", "NDFlabel", "NCHIfld", "NDFfld"},
@@ -84,13 +87,16 @@ void Act(fw::HeadlessToolkit& toolkit, ControlWnd& window, Bytes& bytes) {
             auto& field = Named<fw::TextField>(window, kFields[bytes.Next() % kFields.size()]);
             const std::uint8_t key = bytes.Next();
             // Keys above ASCII arrive as whole characters.
-            toolkit.Type(field, key < 0x80 ? std::string(1, static_cast<char>(key)) : std::string("\xC3\xA9"));
+            toolkit.Type(field, key < 0x80 ? std::string(1, static_cast<char>(key))
+                                           : std::string(kWideKeys[key % kWideKeys.size()]));
             break;
         }
         case 2: {
             auto& field = Named<fw::TextField>(window, kFields[bytes.Next() % kFields.size()]);
+            // Up to 63 bytes: past every field's limit, in one-byte characters
+            // or in wider ones.
             std::string text;
-            for (std::size_t n = bytes.Next() % 16; n > 0; --n) text += static_cast<char>(bytes.Next());
+            for (std::size_t n = bytes.Next() % 64; n > 0; --n) text += static_cast<char>(bytes.Next());
             // The user can paste only into a field on screen.
             if (field.AcceptsInput()) toolkit.Paste(field, text);
             break;

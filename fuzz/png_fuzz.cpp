@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto width = static_cast<std::uint64_t>(picture->Width());
     const auto height = static_cast<std::uint64_t>(picture->Height());
     if (width == 0 || height == 0 || width > fw::kMaxPngSide || height > fw::kMaxPngSide ||
-        width * height > fw::kMaxPngPixels || picture->Rgba().size() != width * height * 4) {
+        picture->Rgba().size() != width * height * 4) {
         std::abort();
     }
     return 0;

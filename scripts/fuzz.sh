@@ -15,10 +15,13 @@ for target in "$dir"/bin/fuzz_*; do
   name=$(basename "$target")
   corpus="$dir/corpus/$name"; mkdir -p "$corpus"
   seeds="$root/fuzz/seeds/${name#fuzz_}"
+  # A target's own libFuzzer options, one a line, in fuzz/<name>.options.
+  options=()
+  if [ -f "$root/fuzz/${name#fuzz_}.options" ]; then mapfile -t options < "$root/fuzz/${name#fuzz_}.options"; fi
   echo "-- $name for ${seconds}s"
   if [ -d "$seeds" ]; then
-    "$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" "$seeds" 2>&1 | tail -n 3
+    "$target" -max_total_time="$seconds" -print_final_stats=0 "${options[@]}" "$corpus" "$seeds" 2>&1 | tail -n 3
   else
-    "$target" -max_total_time="$seconds" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+    "$target" -max_total_time="$seconds" -print_final_stats=0 "${options[@]}" "$corpus" 2>&1 | tail -n 3
   fi
 done

@@ -23,7 +23,19 @@ struct Source {
 struct Header {
     std::uint32_t width;
     std::uint32_t height;
+    // The bytes of one row of the file's pixel data, before any conversion.
+    std::size_t fileRowBytes;
 };
+
+// An ancillary chunk (a text, a colour profile) is read whole, and libpng
+// keeps the unknown ones; a picture the program shows needs none that comes
+// near these limits.
+constexpr png_alloc_size_t kMaxChunkBytes = 1024 * 1024;
+constexpr png_uint_32 kMaxKeptChunks = 64;
+
+// Deflate compresses at most 1032 bytes into one, so the pixel data of a
+// picture can be at most this many times as large as the whole file.
+constexpr std::uint64_t kMaxDeflateRatio = 1032;
 
 void ReadFromSource(png_structp png, png_bytep out, std::size_t length) {
     auto* source = static_cast<Source*>(png_get_io_ptr(png));
@@ -53,10 +65,12 @@ bool ReadHeader(png_structp png, png_infop info, Header* header) {
 #endif
 #endif
     png_set_user_limits(png, kMaxPngSide, kMaxPngSide);
+    png_set_chunk_malloc_max(png, kMaxChunkBytes);
+    png_set_chunk_cache_max(png, kMaxKeptChunks);
     png_read_info(png, info);
     header->width = png_get_image_width(png, info);
     header->height = png_get_image_height(png, info);
-    if (std::uint64_t{header->width} * header->height > kMaxPngPixels) return false;
+    header->fileRowBytes = png_get_rowbytes(png, info);
 
     png_set_expand(png);  // palette to RGB, gray below 8 bits to 8, tRNS to alpha
     png_set_strip_16(png);
@@ -105,6 +119,11 @@ Ref<Picture> DecodePng(std::span<const std::uint8_t> bytes) {
 
     Header header{};
     if (!ReadHeader(state.Png(), state.Info(), &header)) return nullptr;
+    // A header may claim a size that its few bytes of pixel data cannot fill
+    // (each row holds a filter byte and its pixels, interlaced or not):
+    // refused before memory is reserved for it.
+    const std::uint64_t pixelData = std::uint64_t{header.height} * (1 + header.fileRowBytes);
+    if (pixelData > kMaxDeflateRatio * bytes.size()) return nullptr;
 
     const std::size_t stride = std::size_t{header.width} * 4;
     std::vector<std::uint8_t> rgba(stride * header.height);

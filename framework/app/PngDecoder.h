@@ -10,11 +10,10 @@
 
 namespace fw {
 
-// The largest picture accepted: at most this many pixels on a side, and at
-// most kMaxPngPixels in all, so that a header cannot make the decoder reserve
-// more than a quarter of a gigabyte before its pixel data has been seen.
-inline constexpr std::uint32_t kMaxPngSide = 16384;
-inline constexpr std::uint64_t kMaxPngPixels = std::uint64_t{1} << 26;
+// The largest picture accepted: at most this many pixels on a side, about
+// what a window can show, so a decoded picture keeps at most 64 MB. A larger
+// one, which no window of the program could show whole, gives nil.
+inline constexpr std::uint32_t kMaxPngSide = 4096;
 
 Ref<Picture> DecodePng(std::span<const std::uint8_t> bytes);
 

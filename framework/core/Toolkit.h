@@ -35,6 +35,7 @@ public:
     virtual void MessageBox(const std::string& text) = 0;
     virtual void Beep() = 0;
     virtual int Run() = 0;
+    // Ends the run with the exit code; once asked, later Quits change nothing.
     virtual void Quit(int exitCode) = 0;
     // Whether a quit was asked for and the loop has not yet ended; a quit
     // asked for before the loop runs ends it at once.

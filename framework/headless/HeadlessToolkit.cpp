@@ -38,6 +38,8 @@ void HeadlessToolkit::Beep() { ++m_beeps; }
 int HeadlessToolkit::Run() { return m_exitCode; }
 
 void HeadlessToolkit::Quit(int exitCode) {
+    // The first Quit decides the exit status; the program is on its way out.
+    if (m_quitRequested) return;
     m_quitRequested = true;
     m_exitCode = exitCode;
 }

@@ -24,7 +24,12 @@ QString FieldPeer::ShownForm(std::string_view text) const { return ToQString(tex
 
 QString FieldPeer::WidgetText() const { return text(); }
 
-void FieldPeer::ShowText(const QString& text) { setText(text); }
+void FieldPeer::ShowText(const QString& text) {
+    setText(text);
+    // A text wider than the field shows its start, where a number's leading
+    // digits are; setText leaves the caret, and the view, at the end.
+    setCursorPosition(0);
+}
 
 QString FieldPeer::TextWithoutSelection() const {
     QString kept = text();

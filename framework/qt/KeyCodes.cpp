@@ -36,10 +36,12 @@ std::vector<std::string> KeyStrings(const QKeyEvent& event) {
         if (event.key() == entry.key) return {std::string(1, entry.code)};
     }
     if (event.key() >= Qt::Key_F1 && event.key() <= Qt::Key_F35) return {std::string(1, kFunctionKeyCode)};
+    return KeyStringsOf(event.text());
+}
+
+std::vector<std::string> KeyStringsOf(const QString& text) {
     std::vector<std::string> keys;
-    for (const char32_t character : event.text().toUcs4()) {
-        keys.push_back(QString::fromUcs4(&character, 1).toStdString());
-    }
+    for (const char32_t character : text.toUcs4()) keys.push_back(QString::fromUcs4(&character, 1).toStdString());
     return keys;
 }
 

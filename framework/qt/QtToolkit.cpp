@@ -5,6 +5,7 @@
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/MenuBarPeer.h"
+#include "framework/qt/RefusalCue.h"
 #include "framework/qt/Unhandled.h"
 #include "framework/qt/WindowPeer.h"
 #include "framework/ui/ImplicitWindows.h"
@@ -151,6 +152,8 @@ void QtToolkit::MessageBox(const std::string& text) {
 void QtToolkit::Beep() {
     if (m_onBeep) m_onBeep();
     else QApplication::beep();
+    // Many desktops sound no bell: a field refusing a key also shows it.
+    CueRefusedKey();
 }
 
 int QtToolkit::Run() {

@@ -19,10 +19,22 @@
 
 namespace fw {
 
+namespace {
+
+// How long a refused key tints the field, and the tint: long and strong
+// enough to be noticed, short enough not to hold up the next key.
+constexpr int kRefusalMilliseconds = 150;
+constexpr Color kRefusalColour{0xFF, 0xA8, 0xA8};
+
+}  // namespace
+
 template <class QtEdit>
 EditPeer<QtEdit>::EditPeer(Ref<TextEdit> model, QWidget& parent)
     : QtEdit(&parent), ControlPeer(model, *this), m_edit(*model) {
     QObject::connect(this, &QtEdit::selectionChanged, this, [this] { OfferWholeSelection(); });
+    m_refusalShown.setSingleShot(true);
+    m_refusalShown.setInterval(kRefusalMilliseconds);
+    QObject::connect(&m_refusalShown, &QTimer::timeout, this, [this] { ApplyColours(); });
 }
 
 template <class QtEdit>
@@ -46,7 +58,7 @@ template <class QtEdit>
 void EditPeer<QtEdit>::ApplyColours() {
     QPalette colours;
     SetColour(colours, QPalette::Text, m_edit.TextColor());
-    SetColour(colours, QPalette::Base, m_edit.BackColor());
+    SetColour(colours, QPalette::Base, m_refusalShown.isActive() ? kRefusalColour : m_edit.BackColor());
     if (HidesSelection()) {
         // Without the focus the widget draws in the inactive colours: the
         // selection is kept but looks like the text around it.
@@ -54,6 +66,12 @@ void EditPeer<QtEdit>::ApplyColours() {
         colours.setColor(QPalette::Inactive, QPalette::HighlightedText, ToQColor(m_edit.TextColor()));
     }
     this->setPalette(colours);
+}
+
+template <class QtEdit>
+void EditPeer<QtEdit>::ShowRefusal() {
+    m_refusalShown.start();
+    ApplyColours();
 }
 
 template <class QtEdit>
@@ -104,17 +122,12 @@ void EditPeer<QtEdit>::keyPressEvent(QKeyEvent* event) {
     // Tab was offered in event(); it arrives here only when no other control
     // takes the focus.
     const std::vector<std::string> keys = IsTabKey(*event) ? std::vector<std::string>{} : KeyStrings(*event);
-    std::string passed;
-    bool allPassed = true;
-    for (const std::string& key : keys) {
-        if (Offer(key)) allPassed = false;
-        else passed += key;
-    }
+    const PassedKeys passed = OfferEach(keys);
     // What the key adds goes in whole through the widget's own handling, or
     // cut to the room left through InsertFitted; either way the widget can
     // undo it.
-    if (!allPassed) {
-        if (!passed.empty()) InsertFitted(ToQString(passed));
+    if (!passed.all) {
+        if (!passed.text.empty()) InsertFitted(ToQString(passed.text));
     } else if (event->matches(QKeySequence::Paste)) {
         InsertFitted(QGuiApplication::clipboard()->text());
     } else if (const QString typed = TypedText(*event);
@@ -130,14 +143,17 @@ void EditPeer<QtEdit>::keyPressEvent(QKeyEvent* event) {
 
 template <class QtEdit>
 void EditPeer<QtEdit>::inputMethodEvent(QInputMethodEvent* event) {
-    const QString committed = event->commitString();
-    const QString fitted = committed.isEmpty() ? committed : Fitted(committed, TextWithoutSelection());
-    if (fitted == committed || this->isReadOnly()) {
+    // What the input method commits is what the user typed through it: each
+    // character is a key that KeyDown may swallow.
+    QString committed = event->commitString();
+    if (!committed.isEmpty()) committed = ToQString(OfferEach(KeyStringsOf(committed)).text);
+    if (!committed.isEmpty() && !this->isReadOnly()) committed = Fitted(committed, TextWithoutSelection());
+    if (committed == event->commitString()) {
         QtEdit::inputMethodEvent(event);
         return;
     }
     QInputMethodEvent cut(event->preeditString(), event->attributes());
-    cut.setCommitString(fitted, event->replacementStart(), event->replacementLength());
+    cut.setCommitString(committed, event->replacementStart(), event->replacementLength());
     QtEdit::inputMethodEvent(&cut);
     event->setAccepted(cut.isAccepted());
 }
@@ -154,9 +170,20 @@ QString EditPeer<QtEdit>::TypedText(const QKeyEvent& event) const {
 
 template <class QtEdit>
 bool EditPeer<QtEdit>::Offer(const std::string& key) {
+    const OfferingKey offering(*this);
     bool swallowed = true;
     Guard([&] { swallowed = m_edit.UserKeyDown(key); });
     return swallowed;
+}
+
+template <class QtEdit>
+PassedKeys EditPeer<QtEdit>::OfferEach(const std::vector<std::string>& keys) {
+    PassedKeys passed;
+    for (const std::string& key : keys) {
+        if (Offer(key)) passed.all = false;
+        else passed.text += key;
+    }
+    return passed;
 }
 
 template <class QtEdit>

@@ -3,10 +3,15 @@
 // key to the model's KeyDown before the widget acts on it (Tab too, which
 // focus handling would otherwise take first), keep what the user enters
 // within LimitText, and write each of the user's edits back into the model's
-// Text. Text that code sets is shown whole, whatever its length. A Ctrl key
-// that the window's menu bar carries goes to the menu rather than to the
-// widget's own shortcut, and the Edit menu's commands reach the peer with the
-// focus as user edits.
+// Text. Text that code sets is shown whole, whatever its length, from its
+// first character. A Ctrl key that the window's menu bar carries goes to the
+// menu rather than to the widget's own shortcut, and the Edit menu's
+// commands reach the peer with the focus as user edits.
+//
+// A key that KeyDown refuses with a beep also tints the widget's background
+// for a moment (RefusalCue.h), and what an input method commits is offered
+// to KeyDown character by character, as the same keys typed would be: the
+// characters KeyDown swallows stay out of the text.
 //
 // LimitText is kept without touching the widget's undo history: what the
 // user types, pastes (from the clipboard or, with the middle button, from
@@ -18,18 +23,27 @@
 
 #include "framework/menus/EditCommand.h"
 #include "framework/qt/ControlPeer.h"
+#include "framework/qt/RefusalCue.h"
 #include "framework/ui/TextEdit.h"
 
 #include <QString>
+#include <QTimer>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 
 namespace fw {
+
+// The keys that KeyDown let through, joined, and whether that was all of them.
+struct PassedKeys {
+    std::string text;
+    bool all = true;
+};
 
 // A peer that carries out the standard edit commands on its own text.
 class EditCommandTarget {
@@ -51,12 +65,14 @@ protected:
 
 // What the two peers share, over the Qt widget class they derive from.
 template <class QtEdit>
-class EditPeer : public QtEdit, public ControlPeer, public EditCommandTarget {
+class EditPeer : public QtEdit, public ControlPeer, public EditCommandTarget, public RefusalCue {
 public:
     EditPeer(Ref<TextEdit> model, QWidget& parent);
 
     void RunEditCommand(EditCommand command) final;
     bool CanRunEditCommand(EditCommand command) const final;
+    // Tints the background in the warning colour for a moment.
+    void ShowRefusal() final;
 
 protected:
     // The widget's text and the model's text: the area's line breaks are LF
@@ -109,10 +125,14 @@ protected:
 private:
     // Offers the key to KeyDown; true when it was swallowed (or its handler failed).
     bool Offer(const std::string& key);
+    // Offers each key in turn.
+    PassedKeys OfferEach(const std::vector<std::string>& keys);
     // What the key would insert into the text, as the widget would.
     QString TypedText(const QKeyEvent& event) const;
 
     bool m_showing = false;
+    // Runs while the refusal of a key is shown.
+    QTimer m_refusalShown;
 };
 
 }  // namespace fw

@@ -1,5 +1,7 @@
 #include "framework/text/Conversions.h"
 
+#include "framework/text/Utf8.h"
+
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -34,49 +36,9 @@ std::int32_t SubtractWrapping(std::int32_t a, std::int32_t b) {
 }
 
 std::int32_t Asc(std::string_view text) {
-    if (text.empty()) {
-        return 0;
-    }
-    const auto byteAt = [&](std::size_t i) { return static_cast<std::uint8_t>(text[i]); };
-    const std::uint8_t lead = byteAt(0);
-    if (lead < 0x80) {
-        return lead;
-    }
-
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    std::uint32_t smallest = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-        smallest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-        smallest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-        smallest = 0x10000;
-    } else {
-        return lead;
-    }
-    if (text.size() < length) {
-        return lead;
-    }
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t next = byteAt(i);
-        if ((next & 0xC0u) != 0x80u) {
-            return lead;
-        }
-        code = (code << 6) | (next & 0x3Fu);
-    }
-    const bool overlong = code < smallest;
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    if (overlong || surrogate || code > 0x10FFFF) {
-        return lead;
-    }
-    return static_cast<std::int32_t>(code);
+    if (text.empty()) return 0;
+    const char32_t code = utf8::CodePointAt(text, 0);
+    return static_cast<std::int32_t>(code == utf8::kNoCharacter ? static_cast<unsigned char>(text[0]) : code);
 }
 
 }  // namespace fw

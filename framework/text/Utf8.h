@@ -53,6 +53,22 @@ inline std::size_t NextCharacter(std::string_view text, std::size_t at) {
     return at + lead.length;
 }
 
+// A value no character has: what CodePointAt gives for a byte that starts
+// no well-formed character.
+inline constexpr char32_t kNoCharacter = 0xFFFFFFFF;
+
+// The code point of the well-formed character that starts at `at`, or
+// kNoCharacter.
+inline char32_t CodePointAt(std::string_view text, std::size_t at) {
+    const std::size_t length = NextCharacter(text, at) - at;
+    const unsigned char lead = detail::ByteAt(text, at);
+    if (length == 1) return lead < 0x80 ? lead : kNoCharacter;
+    // The lead byte keeps 7 - length bits of the code point, each later byte 6.
+    char32_t code = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (detail::ByteAt(text, at + i) & 0x3Fu);
+    return code;
+}
+
 // Whether the byte at `at` lies inside a character that starts before it.
 // Only a byte that continues a well-formed sequence does; the sequence's
 // first byte is at most three bytes back.

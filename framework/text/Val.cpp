@@ -1,5 +1,8 @@
 #include "framework/text/Val.h"
 
+#include "framework/text/Characters.h"
+#include "framework/text/Utf8.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -30,14 +33,26 @@ constexpr std::int64_t kExponentCeiling = 1'000'000'000;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-}  // namespace
+// The text as the number reader sees it: the blanks in front skipped, then
+// every fullwidth form in its ASCII form and the invisible format characters
+// left out, up to the first character beyond ASCII that is neither. Nothing
+// there or after it can belong to the number.
+std::string AsciiNumberText(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsBlankCharacter(utf8::CodePointAt(text, at))) at = utf8::NextCharacter(text, at);
+    std::string ascii;
+    for (; at < text.size(); at = utf8::NextCharacter(text, at)) {
+        const char32_t code = AsciiForm(utf8::CodePointAt(text, at));
+        if (code < 0x80) ascii.push_back(static_cast<char>(code));
+        else if (!IsInvisibleFormat(code)) break;
+    }
+    return ascii;
+}
 
-double Val(std::string_view text) {
+// Reads the number at the start of an ASCII text that has no blank in front.
+double ReadNumber(std::string_view text) {
     const std::size_t size = text.size();
     std::size_t pos = 0;
-    while (pos < size && (text[pos] == ' ' || text[pos] == '\t')) {
-        ++pos;
-    }
 
     bool negative = false;
     if (pos < size && (text[pos] == '+' || text[pos] == '-')) {
@@ -148,5 +163,9 @@ double Val(std::string_view text) {
     }
     return negative ? -value : value;
 }
+
+}  // namespace
+
+double Val(std::string_view text) { return ReadNumber(AsciiNumberText(text)); }
 
 }  // namespace fw

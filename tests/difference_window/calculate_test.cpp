@@ -40,8 +40,9 @@ const std::vector<RefusalCase>& RefusalCases() {
          "Please enter the degrees of freedom for the baseline model\n", "BDFfld"},
         {"NestedChi", "MLRadioButton", "", {{"BCHIfld", "1"}, {"BDFfld", "1"}},
          "Please enter the ML chi-square value of the nested comparison model\n", "NCHIfld"},
-        {"NestedDf", "ERadioButton", "", {{"BCHIfld", "1"}, {"BDFfld", "1"}, {"NCHIfld", "2"}},
-         "Select either ML difference or SB difference test.", ""},
+        // The scaled test checks the two models' fields first, as the ML test does.
+        {"NestedDf", "SBRadioButton", "ERadioButton", {{"BCHIfld", "1"}, {"BDFfld", "1"}, {"NCHIfld", "2"}},
+         "Please enter the degrees of freedom for the nested comparison model\n", "NDFfld"},
         {"NestedDfMl", "MLRadioButton", "", {{"BCHIfld", "1"}, {"BDFfld", "1"}, {"NCHIfld", "2"}},
          "Please enter the degrees of freedom for the nested comparison model\n", "NDFfld"},
         {"ChiBeforeDf", "MLRadioButton", "", With(kModels, {{"NCHIfld", "99"}, {"NDFfld", "50"}}),
@@ -155,8 +156,24 @@ const std::vector<ResultCase>& ResultCases() {
          {{"RCHIfld", "10.000"}, {"RDFfld", "5"}, {"BSfld", "2.00000"}, {"NSfld", "1.10000"},
           {"RSBCHIfld", "-1.266"}, {"RPfld", "NaN"}},
          true},
+        // A scaled difference that is not defined offers no probability;
+        // the scale factors show as computed.
         {"ZeroSbChiSquare", "ERadioButton", With(kModels, {{"BSBCHIfld", "0"}, {"NSBCHIfld", "90"}}),
-         {{"BSfld", "Infinity"}, {"RSBCHIfld", ".000"}, {"RPfld", ".9999"}},
+         {{"RCHIfld", "20.000"}, {"BSfld", "Infinity"}, {"NSfld", "1.33333"}, {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
+         false},
+        {"ZeroSbChiSquaresAndMlChiSquare", "MRadioButton",
+         With(kModels, {{"BCHIfld", "0"}, {"BSBCHIfld", "0"}, {"NSBCHIfld", "0"}}),
+         {{"BSfld", "NaN"}, {"NSfld", "Infinity"}, {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
+         false},
+        {"LisrelZeroSbChiSquare", "LRadioButton",
+         With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", "0"}, {"NTWLSBfld", "104"}, {"NTWLSNfld", "126"}}),
+         {{"BSfld", "1.30000"}, {"NSfld", "Infinity"}, {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
+         false},
+        {"ZeroDifferenceScaleFactor", "ERadioButton",
+         {{"BCHIfld", "100"}, {"BSBCHIfld", "100"}, {"BDFfld", "50"},
+          {"NCHIfld", "110"}, {"NSBCHIfld", "121"}, {"NDFfld", "55"}},
+         {{"RCHIfld", "10.000"}, {"RDFfld", "5"}, {"BSfld", "1.00000"}, {"NSfld", ".90909"},
+          {"RSBCHIfld", "NaN"}, {"RPfld", "NaN"}},
          false},
     };
     // clang-format on

@@ -49,7 +49,7 @@ TEST(DifferenceTest, ScaledCasesGiveTheirFactorsDifferenceAndProbability) {
         const double sb = ScaleFactor(c.numeratorBaseline, c.sbBaseline);
         const double sn = ScaleFactor(c.numeratorNested, c.sbNested);
         const double cd = DifferenceScaleFactor(c.dfNested, sn, c.dfBaseline, sb, *d);
-        const double q = ScaledDifference(t, cd);
+        const double q = ScaledDifference(t, sb, sn, cd);
         EXPECT_NEAR(sb, c.sb, 1e-10) << c.title;
         EXPECT_NEAR(sn, c.sn, 1e-10) << c.title;
         EXPECT_NEAR(cd, c.cd, 1e-10) << c.title;
@@ -58,6 +58,38 @@ TEST(DifferenceTest, ScaledCasesGiveTheirFactorsDifferenceAndProbability) {
         if (std::isnan(c.p)) EXPECT_TRUE(std::isnan(p)) << c.title << ": the floor compares ordered";
         else EXPECT_NEAR(p, c.p, 1e-9) << c.title;
     }
+}
+
+TEST(DifferenceTest, AScaledDifferenceThatIsNotDefinedIsNaNAndSoIsItsProbability) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    const double kNaN = std::numeric_limits<double>::quiet_NaN();
+    // The difference scale factor of 100 / 100 / 50 against 110 / 121 / 55
+    // comes out exactly 0.
+    const double zero = DifferenceScaleFactor(55, ScaleFactor(110, 121), 50, ScaleFactor(100, 100), 5);
+    ASSERT_EQ(zero, 0.0);
+    const struct {
+        const char* title;
+        double sb, sn, cd;
+    } undefined[] = {
+        {"ZeroSbChiSquareOfTheBaseline", ScaleFactor(100, 0), 1.1, -kInf},
+        {"ZeroSbChiSquareOfTheNested", 1.25, ScaleFactor(120, 0), kInf},
+        {"NegativeInfiniteScaleFactor", -kInf, 1.1, 1.0},
+        {"ZeroOverZero", ScaleFactor(0, 0), 1.1, kNaN},
+        {"ZeroDifferenceScaleFactor", 1.0, 110.0 / 121.0, zero},
+        {"NegativeZeroDifferenceScaleFactor", 1.0, 1.0, -0.0},
+        {"InfiniteDifferenceScaleFactor", 1e308, -1e308, kInf},
+        {"NaNDifferenceScaleFactor", 1.25, 1.3, kNaN},
+    };
+    for (const auto& c : undefined) {
+        EXPECT_TRUE(std::isnan(ScaledDifference(10.0, c.sb, c.sn, c.cd))) << c.title;
+        EXPECT_TRUE(std::isnan(ShownProbability(ScaledDifference(10.0, c.sb, c.sn, c.cd), 5))) << c.title;
+    }
+    // Every finite, non-zero difference scale factor gives the plain quotient,
+    // however small, negative or far out.
+    EXPECT_EQ(ScaledDifference(10.0, 1.25, 1.3, 2.0), 5.0);
+    EXPECT_EQ(ScaledDifference(10.0, 2.0, 1.1, -7.9), 10.0 / -7.9);
+    EXPECT_EQ(ScaledDifference(0.0, 1.25, 1.3, 2.0), 0.0);
+    EXPECT_EQ(ScaledDifference(10.0, 1.25, 1.3, 1e-320), kInf) << "a quotient past the range is a far tail";
 }
 
 TEST(DifferenceTest, MlDifferenceIsThePlainDoubleSubtraction) {

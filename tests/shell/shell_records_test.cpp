@@ -92,14 +92,18 @@ TEST(HelpText, FollowsItsStructureFromTitleToTheClosingSection) {
     ASSERT_EQ(ruleAt, 17);
     EXPECT_EQ(lines[0], "Chi-Square Difference Test");
     for (std::ptrdiff_t i = 1; i < ruleAt; ++i) EXPECT_EQ(lines[i].empty(), i % 2 == 1 || i == 16) << "line " << i;
+    // The reference names no person: it begins with the title and gives the
+    // year after the journal.
     EXPECT_EQ(lines[14],
-              "(2012). Principles and practice of scaled difference chi-square testing. Structural Equation "
-              "Modeling, 19, 372-398.");
+              "Principles and practice of scaled difference chi-square testing. Structural Equation Modeling, 2012, "
+              "volume 19, pages 372-398.");
     EXPECT_NE(lines[2].find("\"ML Goodness-of-fit\""), std::string::npos);
     EXPECT_EQ(lines[2].substr(lines[2].size() - 7), "button.");
+    // Both paragraphs cite the article by what it is, not by a bare year.
     for (int paragraph : {6, 8}) {
         EXPECT_NE(lines[paragraph].find("LISREL 8"), std::string::npos);
-        EXPECT_NE(lines[paragraph].find("(2012)"), std::string::npos);
+        EXPECT_NE(lines[paragraph].find(" article "), std::string::npos);
+        EXPECT_EQ(lines[paragraph].find("(2012)"), std::string::npos);
     }
     EXPECT_NE(lines[10].find("382"), std::string::npos);
 

@@ -100,21 +100,33 @@ TEST_F(WindowCommandsTest, EachWindowHandlesOnlyTheItemsItBinds) {
     EXPECT_EQ(handledByInfo, (std::vector<std::string>{"ControlItem"}));
 }
 
-TEST_F(WindowCommandsTest, FileQuitAndClosingTheMainWindowQuitWithZeroWithTheOtherWindowsOpen) {
+// Each way out of the main window on its own, with the Info and About
+// windows open behind it: the first Quit decides the exit status, so only a
+// fresh run shows which status a way out asks for.
+class QuitTest : public WindowCommandsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(QuitTest, QuitsWithZeroAndLeavesTheOtherWindowsAlone) {
+    const bool byMenu = GetParam();
     PressInfo();
     main->UserActivated();
     EXPECT_TRUE(Choose("AboutItem"));
     main->UserActivated();
-    EXPECT_TRUE(Choose("FileQuit"));
+
+    if (byMenu) {
+        EXPECT_TRUE(Choose("FileQuit"));
+    } else {
+        EXPECT_TRUE(main->Close()) << "nothing refuses the close";
+        EXPECT_TRUE(main->IsClosed());
+    }
+
     EXPECT_TRUE(toolkit.QuitRequested());
     EXPECT_EQ(toolkit.ExitCode(), 0);
-
-    EXPECT_TRUE(main->Close()) << "nothing refuses the close";
-    EXPECT_TRUE(main->IsClosed());
-    EXPECT_EQ(toolkit.ExitCode(), 0) << "a second Quit is harmless";
     EXPECT_TRUE(fw::Deref(Live<helpWnd>()).Visible());
     EXPECT_TRUE(fw::Deref(Live<AboutWnd>()).Visible());
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowCommands, QuitTest, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "FileQuit" : "Close"); });
 
 TEST_F(WindowCommandsTest, TheAttributionLineShowsWhileThePointerIsOverTheBanner) {
     auto& banner = fw::Deref(main->titleCANVAS());

@@ -3,6 +3,7 @@
 // and label fitting its control in the fonts the window is drawn with.
 
 #include "difference_window/ControlWnd.h"
+#include "framework/app/Services.h"
 #include "framework/qt/QtToolkit.h"
 #include "framework/qt/Unhandled.h"
 #include "tests/framework/qt/ActivateWindow.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -117,10 +119,83 @@ TEST_F(MainWindowQtTest, TheNumberFieldsLetThroughOnlyTheKeysOfANumber) {
     // What was let through acted as a field does.
     Field("BCHIfld").Text.Set("1");
     Field("BCHIfld").SetFocus();
+    qobject_cast<QLineEdit*>(WidgetOf("BCHIfld"))->end(false);
     QTest::keyClicks(WidgetOf("BCHIfld"), "2.5.0-x");
     EXPECT_EQ(Field("BCHIfld").Text(), "12.5.0") << "a second point goes in; minus and letters do not";
     EXPECT_EQ(beeps, 2);
     EXPECT_EQ(Field("RDFfld").Text(), "12.5") << "the read-only result field takes no key";
+}
+
+TEST_F(MainWindowQtTest, ARefusedKeyTintsItsFieldForAMomentAndAnAcceptedKeyDoesNot) {
+    Click("MLRadioButton");
+    auto* field = qobject_cast<QLineEdit*>(WidgetOf("BCHIfld"));
+    auto* other = WidgetOf("NCHIfld");
+    ASSERT_NE(field, nullptr);
+    const auto background = [](QWidget* widget) { return widget->palette().color(QPalette::Base); };
+    const QColor normal = background(field);
+    Field("BCHIfld").SetFocus();
+
+    QTest::keyClicks(field, "85");
+    EXPECT_EQ(background(field), normal) << "accepted keys show nothing";
+    fw::Beep();
+    EXPECT_EQ(background(field), normal) << "a beep outside a key's KeyDown is no refusal of the field's";
+
+    QTest::keyClick(field, ',');
+    EXPECT_EQ(beeps, 2) << "the refused comma still beeps";
+    EXPECT_EQ(Field("BCHIfld").Text(), "85");
+    EXPECT_NE(background(field), normal) << "the field that refused the key shows it";
+    EXPECT_EQ(background(other), normal);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return background(field) == normal; }, 2000)) << "the cue ends by itself";
+
+    QTest::keyClick(field, '3');
+    EXPECT_EQ(background(field), normal);
+    EXPECT_EQ(Field("BCHIfld").Text(), "853");
+}
+
+TEST_F(MainWindowQtTest, AnInputMethodsTextPassesTheFilterAsTheSameKeysTypedWould) {
+    Click("MLRadioButton");
+    const auto commit = [this](const char* name, const QString& text) {
+        Field(name).SetFocus();
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(WidgetOf(name), &composed);
+    };
+    // Fullwidth forms, as an input method in fullwidth mode writes them, pass
+    // where their ASCII forms pass; the comma and the letter are refused.
+    commit("BCHIfld", "８５，．３ａ");
+    EXPECT_EQ(Field("BCHIfld").Text(), "８５．３");
+    EXPECT_EQ(beeps, 2);
+    EXPECT_NE(WidgetOf("BCHIfld")->palette().color(QPalette::Base),
+              WidgetOf("NCHIfld")->palette().color(QPalette::Base))
+        << "refused committed characters show as refused keys do";
+    commit("BDFfld", "４．０");
+    EXPECT_EQ(Field("BDFfld").Text(), "４０") << "the integer filter refuses the point";
+    EXPECT_EQ(beeps, 3);
+    commit("NCHIfld", "92.1");
+    commit("NDFfld", "42");
+
+    fw::Deref(window->computeBtn()).UserMouseDown(1, 1);
+
+    EXPECT_EQ(Field("RCHIfld").Text(), "6.800") << "Calculate reads what the fields show";
+    EXPECT_EQ(Field("RPfld").Text(), ".0334");
+}
+
+TEST_F(MainWindowQtTest, AResultWiderThanItsFieldShowsItsFirstDigits) {
+    Click("MLRadioButton");
+    Field("BCHIfld").Text.Set("0");
+    Field("BDFfld").Text.Set("1");
+    Field("NCHIfld").Text.Set("12345678.9");
+    Field("NDFfld").Text.Set("2");
+    fw::Deref(window->computeBtn()).UserMouseDown(1, 1);
+
+    auto* result = qobject_cast<QLineEdit*>(WidgetOf("RCHIfld"));
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(result->text(), "12345678.900");
+    ASSERT_GT(result->fontMetrics().horizontalAdvance(result->text()), result->contentsRect().width())
+        << "the result is wider than its field";
+    // The caret, and with it the view, sits before the first digit.
+    const QRect caret = result->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    EXPECT_LT(caret.left(), result->contentsRect().left() + result->fontMetrics().horizontalAdvance('1'));
 }
 
 TEST_F(MainWindowQtTest, TabGoesDownTheBaselineColumnThenTheNestedColumnPassingOverHiddenFields) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <ostream>
 #include <string>
 
@@ -98,17 +100,39 @@ TEST(PngDecoder, RefusesWhatIsNotAWellFormedPicture) {
     for (const auto& [name, bytes] : cases) EXPECT_FALSE(fw::DecodePng(bytes)) << name;
 }
 
-TEST(PngDecoder, AcceptsSixteenThousandPixelsOnASideAndNoMore) {
-    const Bytes wide = EncodePng({fw::kMaxPngSide, 1, kRgba, 8, Bytes(1 + 4 * fw::kMaxPngSide, 0)});
-    const auto picture = fw::DecodePng(wide);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->Width(), 16384);
+// A valid picture of one row (or one column) of the given length.
+Bytes Line(std::uint32_t width, std::uint32_t height) {
+    return EncodePng({width, height, kGray, 8, Bytes(std::size_t{height} * (1 + width), 0)});
+}
 
-    EXPECT_FALSE(fw::DecodePng(WithSize(SmallPicture(), fw::kMaxPngSide + 1, 1)));
-    EXPECT_FALSE(fw::DecodePng(WithSize(SmallPicture(), 1, fw::kMaxPngSide + 1)));
-    // Within the limit on each side but a gigabyte in all: refused from the
-    // header, before any pixel memory is reserved.
-    EXPECT_FALSE(fw::DecodePng(WithSize(SmallPicture(), fw::kMaxPngSide, fw::kMaxPngSide)));
+TEST(PngDecoder, AcceptsFourThousandNinetySixPixelsOnASideAndNoMore) {
+    for (const auto& [width, height] : {std::pair{fw::kMaxPngSide, 1u}, std::pair{1u, fw::kMaxPngSide}}) {
+        const auto picture = fw::DecodePng(Line(width, height));
+        ASSERT_TRUE(picture) << width << " x " << height;
+        EXPECT_EQ(picture->Width(), static_cast<std::int32_t>(width));
+        EXPECT_EQ(picture->Height(), static_cast<std::int32_t>(height));
+    }
+    EXPECT_EQ(fw::kMaxPngSide, 4096u);
+    EXPECT_FALSE(fw::DecodePng(Line(fw::kMaxPngSide + 1, 1)));
+    EXPECT_FALSE(fw::DecodePng(Line(1, fw::kMaxPngSide + 1)));
+    EXPECT_FALSE(fw::DecodePng(Line(16384, 1))) << "a valid picture wider than a window is refused whole";
+    EXPECT_FALSE(fw::DecodePng(WithSize(SmallPicture(), 16384, 4096)));
+}
+
+std::int64_t PeakResidentKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(PngDecoder, AHeaderClaimingMoreThanItsDataCanHoldReservesNoMemoryForIt) {
+    // 4096 x 4096 pixels would take 64 MB; a file of a hundred bytes cannot
+    // inflate to a fraction of their pixel data.
+    const Bytes claim = WithSize(SmallPicture(), fw::kMaxPngSide, fw::kMaxPngSide);
+    ASSERT_LT(claim.size(), 200u);
+    const std::int64_t before = PeakResidentKilobytes();
+    EXPECT_FALSE(fw::DecodePng(claim));
+    EXPECT_LT(PeakResidentKilobytes() - before, 16 * 1024) << "kilobytes reserved for the claimed pixels";
 }
 
 TEST(PngDecoder, EveryCutBeforeTheEndOfThePixelDataGivesNil) {

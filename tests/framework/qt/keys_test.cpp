@@ -1,5 +1,6 @@
 #include "QtFixture.h"
 
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -63,6 +64,23 @@ TEST_F(QtToolkitTest, ASwallowedKeyLeavesTheTextAndCtrlKeysNeverReachKeyDown) {
     EXPECT_TRUE(recorder->keys.empty());
     EXPECT_TRUE(window->keys.empty());
     EXPECT_EQ(form.field->Text(), "") << "Ctrl+A and Ctrl+X still act on the field";
+}
+
+TEST_F(QtToolkitTest, WhatAnInputMethodCommitsReachesKeyDownCharacterByCharacter) {
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    form.field->SetFocus();
+    recorder->swallowed = {"x", "\u00E9"};
+    QInputMethodEvent composing("\u00E9", {});
+    QApplication::sendEvent(field, &composing);
+    EXPECT_TRUE(recorder->keys.empty()) << "what is still being composed is no key yet";
+
+    QInputMethodEvent committed;
+    committed.setCommitString("1x\u00E92");
+    QApplication::sendEvent(field, &committed);
+
+    EXPECT_EQ(recorder->keys, (std::vector<std::string>{"1", "x", "\xC3\xA9", "2"}));
+    EXPECT_EQ(field->text(), "12") << "the characters KeyDown swallowed stay out";
+    EXPECT_EQ(form.field->Text(), "12");
 }
 
 TEST_F(QtToolkitTest, AKeyInAControlWithoutAHandlerReachesTheWindowOnce) {

@@ -17,7 +17,8 @@ TEST_F(QtToolkitTest, QuitEndsRunWithItsCodeAndAQuitBeforeRunEndsItAtOnce) {
     });
     EXPECT_EQ(toolkit.Run(), 3) << "the second Quit changes nothing";
     fw::Quit(5);
-    EXPECT_EQ(toolkit.Run(), 5);
+    fw::Quit(6);
+    EXPECT_EQ(toolkit.Run(), 5) << "before Run too, the first Quit decides";
 }
 
 TEST_F(QtToolkitTest, YieldDeliversPendingEventsAndWaitsAtMostATick) {

@@ -34,7 +34,8 @@ TEST(Val, ReadsTheLeadingNumber) {
         // No number at all.
         {"", 0.0}, {"   ", 0.0}, {"abc", 0.0}, {"inf", 0.0}, {"-inf", 0.0}, {"nan", 0.0},
         {"Infinity", 0.0}, {".", 0.0}, {"-", 0.0}, {"+", 0.0}, {"-.", 0.0}, {".e5", 0.0}, {"e5", 0.0},
-        // Only blanks and tabs are skipped, and nothing between sign and digits.
+        // Blanks and tabs are skipped, but no other ASCII control, and nothing
+        // between sign and digits.
         {"42", 42.0}, {"  42", 42.0}, {"\t \t7", 7.0}, {"\n5", 0.0}, {"- 3", 0.0}, {"+-3", 0.0},
         // Signs and points.
         {"+3", 3.0}, {"-3", -3.0}, {".5", 0.5}, {"5.", 5.0}, {"-.5", -0.5}, {"+.25", 0.25}, {"007", 7.0},
@@ -57,6 +58,31 @@ TEST(Val, ReadsTheLeadingNumber) {
         // Exponents too long for any integer type.
         {"1e99999999999999999999", kInf}, {"-1e99999999999999999999", -kInf},
         {"1e-99999999999999999999", 0.0}, {"0e99999999999999999999", 0.0},
+    };
+    // clang-format on
+    for (const ValCase& c : cases) {
+        EXPECT_TRUE(SameDouble(c.text, fw::Val(c.text), c.expected));
+    }
+}
+
+TEST(Val, ReadsTheNumberThatAFieldShowsWhateverInvisibleOrWideCharactersSurroundIt) {
+    // clang-format off
+    const ValCase cases[] = {
+        // Space separators and invisible format characters in front, as pasted
+        // from web pages, PDFs and word processors.
+        {"\u00A085.3", 85.3}, {"\u202F85.3", 85.3}, {"\u200B85.3", 85.3}, {"\u200F85.3", 85.3},
+        {"\uFEFF85.3", 85.3}, {"\u2007\u3000\u205F\u168085.3", 85.3}, {"\u202A\u2066\u2060\u00AD7", 7.0},
+        {"\U000E0001\u180E7", 7.0}, {" \u00A0\t\u200E-2.5", -2.5},
+        // Fullwidth forms, as input methods write them.
+        {"８５．３", 85.3}, {"\u3000８５．３", 85.3}, {"8５.３", 85.3}, {"－５", -5.0}, {"＋．５", 0.5},
+        {"１ｅ３", 1000.0}, {"２Ｅ－２", 0.02},
+        // An invisible character inside the number is left out; a visible one ends it.
+        {"8\u200B5.3", 85.3}, {"-\u200E5", -5.0}, {"1\u2060e2", 100.0}, {"8\u00A05", 8.0}, {"8\u30005", 8.0},
+        {"85\u200F", 85.0},
+        // Nothing else beyond ASCII is a blank, a digit or a sign.
+        {"\u0660\u0665", 0.0}, {"\u06005", 0.0}, {"\u22125", 0.0}, {"\u20285", 0.0}, {"é5", 0.0},
+        // A stray byte is no character: 0xA0 alone is not the no-break space.
+        {"\xA0" "85", 0.0}, {"\xEF\xBC" "85", 0.0}, {"8\xEF\xBC" "5", 8.0},
     };
     // clang-format on
     for (const ValCase& c : cases) {

@@ -100,10 +100,10 @@ TEST_F(WindowTest, ServicesReachTheToolkit) {
     EXPECT_EQ(toolkit.Beeps(), 1);
     EXPECT_EQ(fw::Ticks(), 180);
     EXPECT_EQ(fw::EndOfLine(), "\n");
-    fw::Quit(0);
-    fw::Quit(0);
+    fw::Quit(3);
+    fw::Quit(4);
     EXPECT_TRUE(toolkit.QuitRequested());
-    EXPECT_EQ(toolkit.ExitCode(), 0);
+    EXPECT_EQ(toolkit.ExitCode(), 3) << "the first Quit decides the exit status";
 }
 
 TEST_F(WindowTest, ACloseAskedForFromTheWindowsOwnCloseHandlerRaisesCloseOnce) {
