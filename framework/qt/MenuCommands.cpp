@@ -19,7 +19,7 @@ void ChooseMenuItem(const MenuItem& item, const Ref<Window>& chosenIn) {
         if (dynamic_cast<const QuitMenuItem*>(&item)) {
             Quit(0);
         } else if (const auto command = StandardEditCommand(item.Name())) {
-            const WindowPeer* frame = chosenIn ? PeerShowing(*chosenIn) : nullptr;
+            const WindowPeer* frame = chosenIn && !chosenIn->IsClosed() ? PeerShowing(*chosenIn) : nullptr;
             QWidget* focused = frame ? frame->focusWidget() : QApplication::focusWidget();
             if (auto* target = dynamic_cast<EditCommandTarget*>(focused)) target->RunEditCommand(*command);
         }
