@@ -3,6 +3,7 @@
 #include "framework/app/Services.h"
 #include "framework/menus/EditCommand.h"
 #include "framework/menus/RoleMenuItem.h"
+#include "framework/qt/QtToolkit.h"
 #include "framework/qt/TextPeers.h"
 #include "framework/qt/Unhandled.h"
 #include "framework/qt/WindowPeer.h"

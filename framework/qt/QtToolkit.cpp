@@ -188,6 +188,11 @@ std::int32_t QtToolkit::Ticks() {
 
 QWidget* QtToolkit::WindowWidget(const Window& window) const { return PeerOf(&window); }
 
+WindowPeer* PeerShowing(const Window& window) {
+    const auto* toolkit = HasToolkit() ? dynamic_cast<const QtToolkit*>(&CurrentToolkit()) : nullptr;
+    return toolkit ? static_cast<WindowPeer*>(toolkit->WindowWidget(window)) : nullptr;
+}
+
 QWidget* QtToolkit::ControlWidget(const RectControl& control) const {
     const Ref<Window> window = control.ParentWindow();
     const WindowPeer* peer = PeerOf(window.get());

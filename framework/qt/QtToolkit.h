@@ -79,4 +79,7 @@ private:
     bool m_followingFocus = false;
 };
 
+// The peer that shows the model window in the Qt toolkit installed, or nullptr.
+WindowPeer* PeerShowing(const Window& window);
+
 }  // namespace fw

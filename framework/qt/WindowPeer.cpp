@@ -6,6 +6,7 @@
 #include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/Mirrors.h"
 #include "framework/qt/PeerFactory.h"
+#include "framework/qt/QtToolkit.h"
 #include "framework/qt/Unhandled.h"
 
 #include <QApplication>
@@ -32,14 +33,6 @@ QMargins& LastFrameSeen() {
 }
 
 }  // namespace
-
-WindowPeer* PeerShowing(const Window& window) {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* peer = dynamic_cast<WindowPeer*>(widget);
-        if (peer && &peer->Model() == &window) return peer;
-    }
-    return nullptr;
-}
 
 class WindowPeer::ContentArea final : public QWidget {
 public:

@@ -106,7 +106,4 @@ private:
     QMargins m_frame;
 };
 
-// The peer that shows the model window, or nullptr.
-WindowPeer* PeerShowing(const Window& window);
-
 }  // namespace fw
