@@ -6,6 +6,7 @@
 #include "framework/qt/MenuBarPeer.h"
 #include "framework/qt/Mirrors.h"
 #include "framework/qt/PeerFactory.h"
+#include "framework/qt/Placement.h"
 #include "framework/qt/QtToolkit.h"
 #include "framework/qt/Unhandled.h"
 
@@ -148,9 +149,7 @@ void WindowPeer::Place() {
     // window is placed by the inside of its frame, which Qt hands the window
     // manager alike before and after the first showing.
     const QMargins frame = m_frame.isNull() ? LastFrameSeen() : m_frame;
-    const QSize outer = size().grownBy(frame);
-    const QRect area = screen->availableGeometry();
-    const QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+    const QPoint corner = CentredFrameCorner(screen->availableGeometry(), size().grownBy(frame));
     setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size()));
 }
 

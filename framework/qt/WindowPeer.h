@@ -10,8 +10,9 @@
 //
 // Each time a hidden window is shown it is placed by its Placement code: 0
 // centres it on the primary screen, 3 on the screen of the window in front
-// (the window it was opened from); other codes leave the place to the window
-// manager. Frame code 2 makes a dialog-type window, which window managers
+// (the window it was opened from), both within the area the desktop leaves
+// free and with the title bar kept on the screen (see Placement.h); other
+// codes leave the place to the window manager. Frame code 2 makes a dialog-type window, which window managers
 // treat as a transient box; the other codes make ordinary windows.
 
 #include "framework/ui/Window.h"

@@ -61,6 +61,29 @@ ScreenRect XDisplay::Screen() const {
     return {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
 }
 
+ScreenRect XDisplay::WorkArea() const {
+    // x, y, width and height for each desktop; the tests use the first.
+    const auto area = m_connection->Property(DefaultRootWindow(m_connection->display), "_NET_WORKAREA", XA_CARDINAL);
+    if (area.size() < 4) return Screen();
+    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
+}
+
+void XDisplay::AddLeftPanel(int width) {
+    Display* display = m_connection->display;
+    const int height = Screen().height;
+    const Window panel = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, 0);
+    const Atom dock = m_connection->Intern("_NET_WM_WINDOW_TYPE_DOCK");
+    XChangeProperty(display, panel, m_connection->Intern("_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    // Left, right, top and bottom widths, then the start and end of each
+    // strip along its edge.
+    const long strut[12] = {width, 0, 0, 0, 0, height - 1, 0, 0, 0, 0, 0, 0};
+    XChangeProperty(display, panel, m_connection->Intern("_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    XMapWindow(display, panel);
+    XFlush(display);
+}
+
 std::string XDisplay::WmState(unsigned long window) const {
     const Atom type = m_connection->Intern("WM_STATE");
     const auto state = m_connection->Property(window, "WM_STATE", type);

@@ -31,6 +31,13 @@ public:
     // Whether a window manager has announced itself on the root window.
     bool WindowManagerRunning() const;
     ScreenRect Screen() const;
+    // The area the window manager leaves to windows (_NET_WORKAREA): the
+    // screen less the panels; the whole screen when it says nothing.
+    ScreenRect WorkArea() const;
+    // Maps a panel of the given width along the screen's left edge, as a
+    // desktop's task bar, and asks the window manager to keep windows off it
+    // (_NET_WM_STRUT_PARTIAL). It stays while this connection is open.
+    void AddLeftPanel(int width);
 
     // "Normal", "Iconic", "Withdrawn", or "" when the window has no WM_STATE.
     std::string WmState(unsigned long window) const;

@@ -3,10 +3,13 @@
 // Minimised windows come back when shown and never take the menu commands
 // of the window in use; a close request on the About window, which has no
 // close box, acts as a click on it; a quit during the splash ends the run at
-// once; and windows open centred, the About window as a dialog.
+// once; and windows open centred in the area the desktop's panels leave,
+// the About window as a dialog, and a window larger than that area with its
+// title bar on the screen.
 
 #include "ProgramFixture.h"
 
+#include "tests/support/TempFolder.h"
 #include "tests/support/XDisplay.h"
 
 #include <QElapsedTimer>
@@ -15,33 +18,68 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 extern char** environ;
 
 namespace {
 
-// Runs openbox on the test's display for the whole suite.
+// openbox centres new windows and dialogs by itself. Told to put every
+// window that its program does not place near the top-left corner instead,
+// it leaves a window centred only where the program centred it.
+constexpr std::string_view kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <applications>
+    <application class="*" type="normal"><position force="no"><x>30</x><y>40</y></position></application>
+    <application class="*" type="dialog"><position force="no"><x>30</x><y>40</y></position></application>
+  </applications>
+</openbox_config>
+)";
+
+// The width of a panel along the left edge, so that the area windows may
+// take is not the whole screen.
+constexpr int kPanelWidth = 96;
+
+// Runs openbox on the test's display for the whole suite, beside the panel.
 class WindowManager final : public ::testing::Environment {
 public:
     void SetUp() override {
+        m_folder.emplace();
+        std::string config = (m_folder->Path() / "rc.xml").string();
+        std::ofstream(config) << kOpenboxConfig;
         char name[] = "openbox";
-        char option[] = "--sm-disable";
-        char* argv[] = {name, option, nullptr};
+        char session[] = "--sm-disable";
+        char configOption[] = "--config-file";
+        char* argv[] = {name, session, configOption, config.data(), nullptr};
         ASSERT_EQ(posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv, environ), 0) << "openbox could not start";
-        test_support::XDisplay display;
-        ASSERT_TRUE(display.Open()) << "no X display";
-        for (int i = 0; i < 100 && !display.WindowManagerRunning(); ++i) QTest::qWait(100);
-        ASSERT_TRUE(display.WindowManagerRunning()) << "openbox did not take the display";
+        m_display = std::make_unique<test_support::XDisplay>();
+        ASSERT_TRUE(m_display->Open()) << "no X display";
+        for (int i = 0; i < 100 && !m_display->WindowManagerRunning(); ++i) QTest::qWait(100);
+        ASSERT_TRUE(m_display->WindowManagerRunning()) << "openbox did not take the display";
+        m_display->AddLeftPanel(kPanelWidth);
+        for (int i = 0; i < 100 && m_display->WorkArea().x != kPanelWidth; ++i) QTest::qWait(100);
+        ASSERT_EQ(m_display->WorkArea().x, kPanelWidth) << "openbox did not keep windows off the panel";
     }
     void TearDown() override {
-        if (m_pid <= 0) return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
+        m_display.reset();
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+        m_folder.reset();
     }
 
 private:
     pid_t m_pid = 0;
+    // Holds openbox's configuration.
+    std::optional<test_support::TempFolder> m_folder;
+    // Holds the panel.
+    std::unique_ptr<test_support::XDisplay> m_display;
 };
 
 [[maybe_unused]] const auto* const kWindowManager = ::testing::AddGlobalTestEnvironment(new WindowManager);
@@ -81,15 +119,24 @@ protected:
         }
         return false;
     }
-    // The window's frame is centred on the screen, to within what the frame
-    // itself may add on one side.
+    // The window's frame is centred in the area the window manager leaves to
+    // windows, to within what the frame itself may add on one side; where
+    // the frame is larger than the area, it starts where the area starts.
     template <class W>
     void ExpectCentred() {
         const auto frame = x.Frame(Id<W>());
         ASSERT_TRUE(frame.has_value());
-        const test_support::ScreenRect screen = x.Screen();
-        EXPECT_NEAR(frame->CentreX(), screen.CentreX(), 4) << W::Lookup_2().Name();
-        EXPECT_NEAR(frame->CentreY(), screen.CentreY(), 4) << W::Lookup_2().Name();
+        const test_support::ScreenRect area = x.WorkArea();
+        const std::string& name = W::Lookup_2().Name();
+        ExpectCentredAlong(frame->x, frame->width, area.x, area.width, name + " across");
+        ExpectCentredAlong(frame->y, frame->height, area.y, area.height, name + " down");
+    }
+    static void ExpectCentredAlong(int start, int length, int areaStart, int areaLength, const std::string& what) {
+        if (length > areaLength) {
+            EXPECT_NEAR(start, areaStart, 4) << what << ": larger than the area";
+        } else {
+            EXPECT_NEAR(start + length / 2, areaStart + areaLength / 2, 4) << what;
+        }
     }
 
     test_support::XDisplay x;
