@@ -1,5 +1,7 @@
 #include "framework/qt/ApplicationStart.h"
 
+#include "framework/qt/DisplayProbe.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QString>
@@ -15,12 +17,14 @@ namespace fw {
 
 namespace {
 
-// Qt's X11 platform, xcb, fails to start only when it cannot open its
-// display. Qt tries xcb unless told which platforms to try (by -platform,
-// else QT_QPA_PLATFORM: names between semicolons, options after a colon),
-// and a fatal message while the application object is made means that every
-// platform tried failed. Where xcb was among them, the display is the cause;
-// otherwise Qt's own report stands.
+// A fatal message while the application object is made means that every
+// platform Qt tried failed. Qt tries its X11 platform, xcb, unless told which
+// platforms to try (by -platform, else QT_QPA_PLATFORM: names between
+// semicolons, options after a colon). xcb fails where it cannot open its
+// display, but also where it cannot be loaded at all, as in an installation
+// that lost its platform plugins. Where xcb was among the platforms tried
+// and the display cannot be opened, the display is the cause; otherwise
+// Qt's own report names it.
 bool TriesXcb(std::string_view platforms) {
     if (platforms.empty()) return true;
     while (!platforms.empty()) {
@@ -43,14 +47,19 @@ const char* OptionValue(int argc, char** argv, std::string_view option) {
     return nullptr;
 }
 
-// The line that reports the missing display, or nothing where the display
-// would not be the cause.
+// The display xcb opens: the -display option, else DISPLAY; nullptr when
+// neither names one.
+const char* DisplayName(int argc, char** argv) {
+    const char* display = OptionValue(argc, argv, "display");
+    return display ? display : std::getenv("DISPLAY");
+}
+
+// The line that reports the missing display, or nothing where xcb is not tried.
 std::string NoDisplayLine(int argc, char** argv, std::string_view name) {
     const char* platforms = OptionValue(argc, argv, "platform");
     if (!platforms) platforms = std::getenv("QT_QPA_PLATFORM");
     if (!TriesXcb(platforms ? platforms : "")) return {};
-    const char* display = OptionValue(argc, argv, "display");
-    if (!display) display = std::getenv("DISPLAY");
+    const char* display = DisplayName(argc, argv);
     const std::string line(name);
     if (!display) return line + ": cannot open a display: DISPLAY is unset\n";
     if (!*display) return line + ": cannot open a display: DISPLAY is empty\n";
@@ -77,8 +86,17 @@ struct Start {
     bool holding = false;
     QtMessageHandler previous = nullptr;
     std::vector<HeldMessage> held;
+    // The line for a start that failed for want of a display, and the
+    // display then tried; empty where xcb is not tried or none is named.
     std::string noDisplay;
+    std::string display;
 };
+
+// Asked only once the start has failed, so that a start that succeeds
+// opens no second connection to the display.
+bool DisplayIsTheCause(const Start& start) {
+    return !start.noDisplay.empty() && (start.display.empty() || !XDisplayOpens(start.display.c_str()));
+}
 
 Start& TheStart() {
     static Start start;
@@ -100,7 +118,7 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
     const std::lock_guard locked(start.lock);
     if (!start.holding) {
         PassOn(start, type, context, text);
-    } else if (type == QtFatalMsg && !start.noDisplay.empty()) {
+    } else if (type == QtFatalMsg && DisplayIsTheCause(start)) {
         // Qt aborts once this handler returns. Nothing has been shown and
         // nothing needs saving, so the process ends here, without running
         // the destructors of a half-made application object.
@@ -124,6 +142,8 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, std::stri
     {
         const std::lock_guard locked(start.lock);
         start.noDisplay = NoDisplayLine(argc, argv, name);
+        const char* display = DisplayName(argc, argv);
+        start.display = display ? display : "";
         start.holding = true;
         start.previous = qInstallMessageHandler(&Hold);
     }
