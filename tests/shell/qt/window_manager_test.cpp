@@ -3,7 +3,8 @@
 // Minimised windows come back when shown and never take the menu commands
 // of the window in use; a close request on the About window, which has no
 // close box, acts as a click on it; a quit during the splash ends the run at
-// once; and windows open centred, the About window as a dialog.
+// once; the end of the splash leaves the windows as the user arranged them;
+// and windows open centred, the About window as a dialog.
 
 #include "ProgramFixture.h"
 
@@ -180,6 +181,32 @@ TEST_F(WindowManagerTest, WindowsOpenCentredAndTheAboutWindowIsADialog) {
              QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
              ASSERT_TRUE(WaitUntilActive<helpWnd>());
              ExpectCentred<helpWnd>();
+             fw::Quit(0);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+TEST_F(WindowManagerTest, TheEndOfTheSplashLeavesInfoInFrontWhereTheUserOpenedIt) {
+    Script script{
+        {800,
+         [&] {
+             // The user dismisses the splash and opens Info while the splash still waits.
+             ASSERT_NE(Shown<AboutWnd>(), nullptr);
+             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
+             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
+             ASSERT_TRUE(WaitUntilActive<helpWnd>());
+         }},
+        {3000,
+         [&] {
+             // The splash has ended by now; the window manager has had time to
+             // act on anything it asked.
+             QTest::qWait(500);
+             ASSERT_NE(Shown<helpWnd>(), nullptr);
+             EXPECT_TRUE(Shown<helpWnd>()->isActiveWindow()) << "the main window was not raised over Info";
+             EXPECT_NE(Shown<ControlWnd>(), nullptr);
              fw::Quit(0);
          }},
     };
