@@ -3,8 +3,9 @@
 // Minimised windows come back when shown and never take the menu commands
 // of the window in use; a close request on the About window, which has no
 // close box, acts as a click on it; a quit during the splash ends the run at
-// once; the end of the splash leaves the windows as the user arranged them;
-// and windows open centred, the About window as a dialog.
+// once, Ctrl+Q in the About window too; the end of the splash leaves the
+// windows as the user arranged them; and windows open centred, the About
+// window as a dialog.
 
 #include "ProgramFixture.h"
 
@@ -213,6 +214,35 @@ TEST_F(WindowManagerTest, TheEndOfTheSplashLeavesInfoInFrontWhereTheUserOpenedIt
     EXPECT_EQ(PercentMain(), 0);
     EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
+
+// Ctrl+Q in the About window, which has no menu bar: during the splash and
+// after File > About, the run ends at once.
+class CtrlQInTheAboutWindow : public WindowManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CtrlQInTheAboutWindow, EndsTheRunAtOnceWithStatusZero) {
+    const bool afterFileAbout = GetParam();
+    QElapsedTimer clock;
+    Script script{
+        {afterFileAbout ? 3500 : 800,
+         [&] {
+             if (afterFileAbout) {
+                 ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+                 EXPECT_TRUE(ChooseIn<ControlWnd>("AboutItem"));
+             }
+             ASSERT_TRUE(WaitUntilActive<AboutWnd>());
+             clock.start();
+             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Q, Qt::ControlModifier);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0) << "not the watchdog's status";
+    ASSERT_TRUE(clock.isValid());
+    EXPECT_LT(clock.elapsed(), 1000) << "the run ended at once";
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(About, CtrlQInTheAboutWindow, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "AfterFileAbout" : "DuringTheSplash");
+});
 
 // A quit during the splash, once a key has brought up the main window.
 struct QuitWay {
