@@ -84,6 +84,9 @@ void QtToolkit::WindowCreated(Window& window) {
     m_windows.emplace(&window, peer);
     for (const Ref<RectControl>& control : window.Controls()) peer->AddControl(*control);
     peer->SyncAll();
+    // A control the window's code gave the focus before the peer existed has
+    // it when the window first becomes active.
+    if (const Ref<RectControl> focused = window.Focus()) FocusChanged(*focused);
 }
 
 void QtToolkit::ControlCreated(RectControl& control) {
