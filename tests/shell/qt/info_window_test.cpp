@@ -1,6 +1,7 @@
 // The Info window on the offscreen platform, as a reader meets it: its text
 // has the focus as the window opens, so the page keys, Select All and Copy
-// act at once and the Edit menu offers what the text can do.
+// act at once and the Edit menu offers what the text can do; and a screen
+// reader names the text by the window's title.
 
 #include "framework/qt/QtToolkit.h"
 #include "framework/ui/ImplicitWindows.h"
@@ -8,6 +9,7 @@
 #include "shell/helpWnd.h"
 #include "tests/framework/qt/ActivateWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -56,6 +58,17 @@ TEST_F(InfoWindowTest, OpensWithItsTextFocusedSoKeysAndTheEditMenuActAtOnce) {
     EXPECT_EQ(text->textCursor().selectedText().size(), text->toPlainText().size());
     EXPECT_TRUE(EditEntryEnabled(frame, "&Copy"));
     EXPECT_FALSE(EditEntryEnabled(frame, "Select &All")) << "all of it is selected";
+}
+
+TEST_F(InfoWindowTest, AScreenReaderNamesTheTextByTheWindowsTitle) {
+    const auto info = helpWnd::Instance();
+    QAccessibleInterface* text =
+        QAccessible::queryAccessibleInterface(toolkit.ControlWidget(fw::Deref(info->EditField1())));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(QAccessible::Name), "Info");
+    EXPECT_EQ(text->role(), QAccessible::EditableText);
+    ASSERT_NE(text->textInterface(), nullptr) << "the help text itself stays readable";
+    EXPECT_EQ(text->textInterface()->text(0, 26).toStdString(), "Chi-Square Difference Test");
 }
 
 }  // namespace
