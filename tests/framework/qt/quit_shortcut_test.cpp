@@ -9,7 +9,6 @@
 #include "shell/MenuBar1.h"
 
 #include <QLineEdit>
-#include <QTimer>
 
 namespace {
 
@@ -22,15 +21,6 @@ protected:
         fw::RuntimeRegisterAppObject_(application);
     }
     ~QuitShortcutTest() override { fw::RuntimeRegisterAppObject_(nullptr); }
-
-    // The exit code of a quit asked for already, or -1 when none was.
-    int AskedQuit() {
-        QTimer none;
-        none.setSingleShot(true);
-        QObject::connect(&none, &QTimer::timeout, [] { fw::Quit(-1); });
-        none.start(0);
-        return toolkit.Run();
-    }
 
     QWidget* Frame() const { return toolkit.WindowWidget(*window); }
 

@@ -76,6 +76,12 @@ protected:
     bool Activate() {
         return Repeat([&] { x.Activate(Id<W>()); }, [&] { return Shown<W>() && Shown<W>()->isActiveWindow(); });
     }
+    // A key in the splash's About window brings up the main window at once.
+    bool DismissTheSplash() {
+        if (!Shown<AboutWnd>()) return false;
+        QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
+        return WaitUntilActive<ControlWnd>();
+    }
     static bool Repeat(const std::function<void()>& request, const std::function<bool()>& done) {
         for (int attempt = 0; attempt < kWait / 500; ++attempt) {
             request();
@@ -194,9 +200,7 @@ TEST_F(WindowManagerTest, TheEndOfTheSplashLeavesInfoInFrontWhereTheUserOpenedIt
         {800,
          [&] {
              // The user dismisses the splash and opens Info while the splash still waits.
-             ASSERT_NE(Shown<AboutWnd>(), nullptr);
-             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
-             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             ASSERT_TRUE(DismissTheSplash());
              QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
              ASSERT_TRUE(WaitUntilActive<helpWnd>());
          }},
@@ -259,9 +263,7 @@ TEST_P(QuitDuringTheSplash, EndsTheRunAtOnceWithStatusZero) {
     Script script{
         {800,
          [&] {
-             ASSERT_NE(Shown<AboutWnd>(), nullptr);
-             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
-             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             ASSERT_TRUE(DismissTheSplash());
              clock.start();
              GetParam().quit(*this, x, Id<ControlWnd>(), Shown<ControlWnd>());
          }},
