@@ -149,6 +149,9 @@ void ControlWnd::CreateControls0_() { CreateControlRange(ControlsFrom(0, kFirstH
 
 void ControlWnd::CreateControls1_() {
     CreateControlRange(ControlsFrom(kFirstHalf, difference_window::kControls.size() - kFirstHalf));
+    // The warning of a negative scaled difference is news when it appears, and
+    // a reader who cannot see it turn up must hear it then.
+    fw::Deref(WarnLabel()).Alert.Set(true);
 }
 
 void ControlWnd::CreateControlRange(std::span<const Control> controls) {

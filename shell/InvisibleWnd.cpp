@@ -28,6 +28,13 @@ constexpr EventImplementation kEvents[] = {
 // sixtieths of a second as a real, divided by 60, back to an integer.
 std::int32_t WholeSeconds() { return fw::RuntimeCvtReal64ToSInt32(fw::RuntimeCvtSInt32ToReal64(fw::Ticks()) / 60.0); }
 
+// Whether a click or key in the About window has handed over to the main
+// window already, without making one when none lives.
+bool MainWindowShown() {
+    const fw::Ref<fw::Window> main = fw::GetImplicitWindow_(ControlWnd::Lookup_2().Name());
+    return main && main->Visible();
+}
+
 }  // namespace
 
 void InvisibleWnd::ctblinit_2() {
@@ -62,7 +69,13 @@ void InvisibleWnd::Event_Open() {
         fw::RuntimeBackgroundTask();
     }
     if (fw::QuitRequested()) return;
-    HideWindow(AboutWnd::Instance());
+    // Once the user has dismissed the splash, the windows are the user's: the
+    // main window may have been minimised or opened Info in front of it, and
+    // File > About may have shown the About window again. The end of the wait
+    // then leaves them as they are, rather than hiding the About box the user
+    // asked for or raising the main window over the window in use.
+    const bool dismissed = MainWindowShown();
+    if (!dismissed) HideWindow(AboutWnd::Instance());
     HideWindow(InvisibleWnd::Instance());
-    ShowWindow(ControlWnd::Instance());
+    if (!dismissed) ShowWindow(ControlWnd::Instance());
 }

@@ -59,7 +59,12 @@ void helpWnd::Layout() {
 
 void helpWnd::CreateControls() { fw::Call(*this, "_CreateControls0"); }
 
-void helpWnd::CreateControls0_() { CreateShellControls(*this, kControls); }
+void helpWnd::CreateControls0_() {
+    CreateShellControls(*this, kControls);
+    // The window is there to be read: its text takes the keyboard focus as it
+    // opens, so that the page keys, Select All and Copy act at once.
+    fw::Call(fw::Deref(EditField1()), "SetFocus");
+}
 
 void helpWnd::AddMenuHandlers(fw::Ref<fw::Window> window) {
     BindMenuItems(*this, fw::CheckCast<helpWnd>(window, Lookup_2()), kMenuBindings);

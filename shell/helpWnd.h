@@ -1,9 +1,10 @@
 #pragma once
 // The Info window: the help text in an editable text area that follows the
-// window on all four sides. It shows the program's menu bar and binds one
-// item of it, Window > Control, which shows the main window. Nothing typed
-// into it is read or kept; closing it ends the instance, and the next Info
-// command builds a new one with the text as stored.
+// window on all four sides and has the keyboard focus when the window opens.
+// It shows the program's menu bar and binds one item of it, Window > Control,
+// which shows the main window. Nothing typed into it is read or kept; closing
+// it ends the instance, and the next Info command builds a new one with the
+// text as stored.
 
 #include "framework/ui/Accessors.h"
 #include "framework/ui/TextArea.h"

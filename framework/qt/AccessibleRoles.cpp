@@ -4,6 +4,7 @@
 #include "framework/qt/DrawnPeers.h"
 #include "framework/qt/FieldAccessible.h"
 #include "framework/qt/FieldPeer.h"
+#include "framework/qt/StaticPeers.h"
 
 #include <QAccessibleWidget>
 
@@ -40,12 +41,43 @@ private:
     QRadioButton& Button() const { return *static_cast<QRadioButton*>(widget()); }
 };
 
+// A label: its text as shown, and while the model calls it an alert, the
+// notification role. Qt passes a control's coming on screen on to AT-SPI
+// (state-changed:showing), and that is what screen readers act on: Orca
+// speaks a notification that comes on screen at once, while it says nothing
+// of an object with the alert role in a Qt program until the user moves to
+// it. Every label gets this description, and the role is asked of the model
+// each time, so that a label marked after assistive technology first met it
+// is announced all the same.
+class LabelAccessible final : public QAccessibleWidget {
+public:
+    LabelAccessible(LabelPeer& peer, const Label& model)
+        : QAccessibleWidget(&peer, QAccessible::StaticText),
+          m_model(std::static_pointer_cast<const Label>(model.shared_from_this())) {}
+
+    QAccessible::Role role() const override {
+        return m_model->Alert() ? QAccessible::Notification : QAccessible::StaticText;
+    }
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<const QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    Ref<const Label> m_model;
+};
+
 }  // namespace
 
 QAccessibleInterface* AccessibleInterfaceOf(const QString&, QObject* object) {
     if (auto* radio = dynamic_cast<RadioPeer*>(object)) return new RadioAccessible(*radio);
     if (auto* canvas = dynamic_cast<CanvasPeer*>(object)) return new QAccessibleWidget(canvas, QAccessible::Graphic);
     if (auto* line = dynamic_cast<LinePeer*>(object)) return new QAccessibleWidget(line, QAccessible::Separator);
+    if (auto* label = dynamic_cast<LabelPeer*>(object)) {
+        return new LabelAccessible(*label, dynamic_cast<const Label&>(label->Model()));
+    }
     if (auto* field = dynamic_cast<FieldPeer*>(object)) {
         return NewFieldAccessible(*field, dynamic_cast<TextField&>(field->Model()));
     }

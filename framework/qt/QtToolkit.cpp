@@ -5,6 +5,7 @@
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/MenuBarPeer.h"
+#include "framework/qt/QuitShortcut.h"
 #include "framework/qt/RefusalCue.h"
 #include "framework/qt/Unhandled.h"
 #include "framework/qt/WindowPeer.h"
@@ -53,6 +54,8 @@ QtToolkit::QtToolkit() {
     QAccessible::installFactory(&AccessibleInterfaceOf);
     m_shortcutStates = std::make_unique<ShortcutStates>();
     qApp->installEventFilter(m_shortcutStates.get());
+    m_quitShortcut = std::make_unique<QuitShortcut>();
+    qApp->installEventFilter(m_quitShortcut.get());
     m_clock.start();
     InstallToolkit(this);
 }
@@ -60,6 +63,7 @@ QtToolkit::QtToolkit() {
 QtToolkit::~QtToolkit() {
     m_receiver.reset();
     m_shortcutStates.reset();
+    m_quitShortcut.reset();
     QAccessible::removeFactory(&AccessibleInterfaceOf);
     for (const auto& [window, peer] : m_windows) delete peer;
     for (const QPointer<WindowPeer>& peer : m_closing) delete peer.data();
@@ -80,6 +84,9 @@ void QtToolkit::WindowCreated(Window& window) {
     m_windows.emplace(&window, peer);
     for (const Ref<RectControl>& control : window.Controls()) peer->AddControl(*control);
     peer->SyncAll();
+    // A control the window's code gave the focus before the peer existed has
+    // it when the window first becomes active.
+    if (const Ref<RectControl> focused = window.Focus()) FocusChanged(*focused);
 }
 
 void QtToolkit::ControlCreated(RectControl& control) {

@@ -70,6 +70,8 @@ private:
     std::unique_ptr<QObject> m_receiver = std::make_unique<QObject>();
     // Keeps the menus' enabled states current for shortcut keys.
     std::unique_ptr<QObject> m_shortcutStates;
+    // Answers the quit shortcut in a window without a menu bar.
+    std::unique_ptr<QObject> m_quitShortcut;
     std::function<void()> m_onBeep;
     QElapsedTimer m_clock;
     bool m_running = false;

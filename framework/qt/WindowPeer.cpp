@@ -1,5 +1,6 @@
 #include "framework/qt/WindowPeer.h"
 
+#include "framework/qt/AreaPeer.h"
 #include "framework/qt/ControlPeer.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/KeyCodes.h"
@@ -65,6 +66,16 @@ void WindowPeer::AddControl(RectControl& control) {
     peer->SyncAll();
     RefreshStates();
     RefreshTabOrder();
+    NameLoneTextArea();
+}
+
+void WindowPeer::NameLoneTextArea() {
+    // A window that holds a text area alone is a page to read (the Info
+    // window's help text): no label stands beside the text, and the window's
+    // title is what tells a sighted user what it holds. Assistive technology
+    // names the text by it too; Qt would leave it unnamed.
+    auto* area = m_controls.empty() ? nullptr : dynamic_cast<AreaPeer*>(m_controls.front());
+    if (area) area->setAccessibleName(m_controls.size() == 1 ? windowTitle() : QString());
 }
 
 ControlPeer* WindowPeer::Find(const RectControl& control) const {
@@ -88,7 +99,11 @@ void WindowPeer::Sync(std::string_view name) {
     constexpr auto flags = [](WindowPeer& peer) { peer.ApplyFlags(); };
     constexpr auto background = [](WindowPeer& peer) { peer.ApplyBackground(); };
     static constexpr Mirror<WindowPeer> kMirrors[] = {
-        {"Title", [](WindowPeer& peer) { peer.setWindowTitle(ToQString(peer.m_model->Title())); }},
+        {"Title",
+         [](WindowPeer& peer) {
+             peer.setWindowTitle(ToQString(peer.m_model->Title()));
+             peer.NameLoneTextArea();
+         }},
         {"Width", resize},
         {"Height", resize},
         {"MinWidth", limits},

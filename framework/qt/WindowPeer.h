@@ -12,8 +12,10 @@
 // centres it on the primary screen, 3 on the screen of the window in front
 // (the window it was opened from), both within the area the desktop leaves
 // free and with the title bar kept on the screen (see Placement.h); other
-// codes leave the place to the window manager. Frame code 2 makes a dialog-type window, which window managers
-// treat as a transient box; the other codes make ordinary windows.
+// codes leave the place to the window manager. Frame code 2 makes a
+// dialog-type window, which window managers treat as a transient box; the
+// other codes make ordinary windows. A text area that the window holds alone
+// is named by the window's title for assistive technology.
 
 #include "framework/ui/Window.h"
 
@@ -85,6 +87,8 @@ private:
     void ApplySizeLimits();
     void ApplyFlags();
     void ApplyBackground();
+    // Names a text area that the window holds alone by the window's title.
+    void NameLoneTextArea();
     void RefreshStates();
     std::vector<ControlPeer*> TabOrder() const;
     void RefreshTabOrder();

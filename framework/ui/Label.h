@@ -17,6 +17,10 @@ class Label final : public TextControl {
     Property<bool> Transparent{*this, "Transparent"};
     Property<std::string> DataSource{*this, "DataSource"};
     Property<std::string> DataField{*this, "DataField"};
+    // An alert: news from the moment it comes on screen, such as a warning,
+    // which a screen reader speaks each time it is shown. Only code sets it;
+    // no record holds it.
+    Property<bool> Alert{*this, "Alert"};
 };
 
 }  // namespace fw

@@ -152,6 +152,15 @@ TEST_F(FormTest, EachBindingTakesItsHandlerFromTheMethodTableThroughTheWindowWea
     EXPECT_FALSE(Any("RDFfld").HasEventHandler("KeyDown"));
 }
 
+TEST_F(FormTest, TheNegativeDifferenceWarningIsTheOneAlertAmongTheLabels) {
+    std::vector<std::string> alerts;
+    for (const fw::Ref<fw::RectControl>& control : window->Controls()) {
+        const auto label = std::dynamic_pointer_cast<fw::Label>(control);
+        if (label && label->Alert()) alerts.push_back(label->Name());
+    }
+    EXPECT_EQ(alerts, std::vector<std::string>{"WarnLabel"});
+}
+
 TEST_F(FormTest, TheBannerHoverShowsTheAttributionLine) {
     auto& banner = fw::Deref(fw::ControlNamed<fw::Canvas>(*window, "titleCANVAS"));
     EXPECT_FALSE(Any("copyLabel").Visible());

@@ -10,6 +10,7 @@
 #include "tests/support/TempFolder.h"
 
 #include <climits>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -100,6 +101,46 @@ TEST_F(ShellTest, AClickOrKeyDuringTheWaitShowsTheMainWindowAtOnceAndTheSplashEn
         EXPECT_EQ(Live<ControlWnd>(), shownDuringTheWait);
         EXPECT_TRUE(shownDuringTheWait->Visible());
         EXPECT_FALSE(Live<AboutWnd>()->Visible());
+        EXPECT_FALSE(Live<InvisibleWnd>()->Visible());
+    }
+}
+
+// Once a key has brought up the main window during the wait, the user
+// arranges the windows; the end of the wait leaves them so.
+struct Arrangement {
+    const char* name;
+    std::function<void(ControlWnd& main)> arrange;
+    std::function<void(ControlWnd& main)> check;
+};
+
+TEST_F(ShellTest, AfterADismissalTheEndOfTheWaitLeavesTheWindowsAsTheUserArrangedThem) {
+    const Arrangement arrangements[] = {
+        {"InfoInFront", [](ControlWnd& main) { fw::Deref(main.helpBtn()).UserMouseDown(10, 10); },
+         [](ControlWnd& main) {
+             EXPECT_EQ(fw::FrontWindow(), Live<helpWnd>()) << "not the main window over Info";
+             EXPECT_TRUE(main.Visible());
+         }},
+        {"AboutShownAgain", [](ControlWnd&) { EXPECT_TRUE(Choose("AboutItem")); },
+         [](ControlWnd&) {
+             EXPECT_TRUE(Live<AboutWnd>()->Visible()) << "the About box the user asked for stays";
+             EXPECT_EQ(fw::FrontWindow(), Live<AboutWnd>());
+         }},
+        {"MainWindowMinimised", [](ControlWnd& main) { main.UserMinimized(true); },
+         [](ControlWnd& main) { EXPECT_TRUE(main.IsMinimized()); }},
+    };
+    for (const Arrangement& arrangement : arrangements) {
+        SCOPED_TRACE(arrangement.name);
+        fw::ReleaseAllWindows();
+        fw::ReleaseImplicitWindows();
+        int pass = 0;
+        onYield = [&] {
+            if (++pass != 2) return;
+            Live<AboutWnd>()->UserKeyDown(" ");
+            arrangement.arrange(fw::Deref(Live<ControlWnd>()));
+        };
+        InvisibleWnd::Instance();
+        EXPECT_GT(pass, 2) << "the wait went on to its end";
+        arrangement.check(fw::Deref(Live<ControlWnd>()));
         EXPECT_FALSE(Live<InvisibleWnd>()->Visible());
     }
 }

@@ -80,6 +80,18 @@ TEST_F(WindowCommandsTest, WindowControlInTheInfoWindowShowsTheMainWindowAndLeav
     EXPECT_EQ(Live<helpWnd>(), info);
 }
 
+TEST_F(WindowCommandsTest, InfoOpensWithItsTextFocusedEachTimeItIsBuilt) {
+    for (int built = 0; built < 2; ++built) {
+        main->UserActivated();
+        EXPECT_TRUE(Choose("InfoItem"));
+        const auto info = Live<helpWnd>();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->Focus(), info->EditField1());
+        EXPECT_TRUE(info->Close());
+    }
+    EXPECT_EQ(main->Focus(), nullptr) << "the main window's focus is its own";
+}
+
 TEST_F(WindowCommandsTest, EachWindowHandlesOnlyTheItemsItBinds) {
     // The main window binds FileQuit, InfoItem and AboutItem; the Info window
     // ControlItem only. What is left goes to the toolkit's own actions.

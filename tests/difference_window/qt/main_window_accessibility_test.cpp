@@ -1,10 +1,12 @@
 // The main window as a screen reader meets it (offscreen, through
 // QAccessible): every text field is named by the caption on its left and
-// described by its column's heading, and the result fields are read-only,
-// not editable.
+// described by its column's heading, the result fields are read-only, not
+// editable, and the warning of a negative scaled difference is spoken as it
+// comes on screen.
 
 #include "difference_window/ControlWnd.h"
 #include "framework/qt/QtToolkit.h"
+#include "framework/ui/Label.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -65,6 +68,22 @@ TEST(MainWindowAccessibilityTest, EachFieldIsNamedByItsCaptionDescribedByItsHead
         ++checked;
     }
     EXPECT_EQ(checked, std::size(kFields));
+}
+
+TEST(MainWindowAccessibilityTest, TheNegativeDifferenceWarningIsTheOneLabelSpokenAsItComesOnScreen) {
+    fw::QtToolkit toolkit;
+    const fw::Ref<ControlWnd> window = ControlWnd::Instance();
+    int labels = 0;
+    for (const auto& info : difference_window::kControls) {
+        if (info.classRecord != &fw::Label::Lookup_2) continue;
+        const auto& label = fw::Deref(fw::ControlNamed<fw::RectControl>(*window, info.name));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(toolkit.ControlWidget(label));
+        ASSERT_NE(accessible, nullptr) << info.name;
+        const bool warning = std::string_view(info.name) == "WarnLabel";
+        EXPECT_EQ(accessible->role(), warning ? QAccessible::Notification : QAccessible::StaticText) << info.name;
+        ++labels;
+    }
+    EXPECT_GT(labels, 1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QSize>
 #include <QTest>
+#include <QTimer>
 
 #include <ostream>
 #include <set>
@@ -89,6 +90,15 @@ protected:
 
     // The Name of the window's focused control, or "none".
     static std::string FocusOf(const fw::Window& shown) { return shown.Focus() ? shown.Focus()->Name() : "none"; }
+
+    // The exit code of a quit asked for already, or -1 when none was.
+    int AskedQuit() {
+        QTimer none;
+        none.setSingleShot(true);
+        QObject::connect(&none, &QTimer::timeout, [] { fw::Quit(-1); });
+        none.start(0);
+        return toolkit.Run();
+    }
 
     // Sends a key press and release to the widget with the focus.
     static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {}) {

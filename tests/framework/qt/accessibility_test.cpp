@@ -1,9 +1,12 @@
 // How assistive technology sees the controls: each kind announces its own
 // role, a radio button says whether it is chosen and can be chosen through
-// the accessibility interface, and a text field is named by its caption,
-// says whether it is read-only and takes edits as the user's.
+// the accessibility interface, a text field is named by its caption, says
+// whether it is read-only and takes edits as the user's, an alert label has
+// the role that screen readers speak as it comes on screen, and a text area
+// that a window holds alone is named by the window's title.
 
 #include "QtFixture.h"
+#include "ScriptedWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -83,6 +86,35 @@ TEST_F(QtToolkitTest, AnEditThroughTheAccessibleInterfaceIsTheUsersAndKeepsWithi
     form.field->ReadOnly.Set(true);
     edits->insertText(0, "7");
     EXPECT_EQ(form.field->Text(), "95");
+}
+
+TEST_F(QtToolkitTest, AnAlertLabelHasTheRoleThatScreenReadersSpeakAsItComesOnScreen) {
+    QAccessibleInterface* warning = Accessible(toolkit, *form.warning);
+    ASSERT_NE(warning, nullptr);
+    EXPECT_EQ(warning->role(), QAccessible::StaticText) << "a label is no alert unless the model says so";
+    EXPECT_EQ(warning->text(QAccessible::Name), "Warning: Negative chi-square\ndifference");
+    form.warning->Alert.Set(true);
+    EXPECT_EQ(warning->role(), QAccessible::Notification) << "asked afresh, not fixed when first asked";
+    EXPECT_EQ(warning->text(QAccessible::Name), "Warning: Negative chi-square\ndifference");
+    form.warning->Alert.Set(false);
+    EXPECT_EQ(warning->role(), QAccessible::StaticText);
+}
+
+TEST_F(QtToolkitTest, ATextAreaThatAWindowHoldsAloneIsNamedByTheWindowsTitle) {
+    auto page = NewScriptedWindow([](ScriptedWnd& made) {
+        made.Title.Set("Info");
+        made.Add<fw::TextArea>("text");
+    });
+    const fw::RectControl& text = *page->Controls().front();
+    QAccessibleInterface* accessible = Accessible(toolkit, text);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Info");
+    page->Title.Set("Help");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "Help");
+    page->Add<fw::TextField>("field");
+    EXPECT_EQ(accessible->text(QAccessible::Name), "") << "beside another control the title is not its name";
+    EXPECT_EQ(Accessible(toolkit, *form.area)->text(QAccessible::Name), "");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "QtFixture.h"
+#include "ScriptedWindow.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -120,6 +121,18 @@ TEST_F(QtToolkitTest, AWindowOpensWithNoControlFocusedAndTheFirstTabReachesTheFi
     ASSERT_TRUE(Activate(toolkit.WindowWidget(*backwards)));
     Press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(FocusOf(*backwards), "area") << "Shift+Tab from no control reaches the last";
+}
+
+TEST_F(QtToolkitTest, AControlTheWindowsOwnCodeFocusedHasTheFocusWhenTheWindowOpens) {
+    // The area comes after the field in the focus chain: Qt alone would
+    // focus the field when the window becomes active.
+    auto made = NewScriptedWindow([](ScriptedWnd& made) {
+        made.Add<fw::TextField>("field");
+        made.Add<fw::TextArea>("area")->SetFocus();
+    });
+    ASSERT_TRUE(Activate(toolkit.WindowWidget(*made)));
+    EXPECT_EQ(FocusOf(*made), "area");
+    EXPECT_EQ(QApplication::focusWidget(), toolkit.ControlWidget(*made->Focus()));
 }
 
 TEST_F(QtToolkitTest, TabFollowsTabIndexAndPassesOverWhatTakesNoFocus) {

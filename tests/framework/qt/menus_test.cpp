@@ -16,7 +16,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -110,15 +109,6 @@ protected:
             }
         }
         return enabled;
-    }
-
-    // The exit code of a quit asked for already, or -1 when none was.
-    int AskedQuit() {
-        QTimer none;
-        none.setSingleShot(true);
-        QObject::connect(&none, &QTimer::timeout, [] { fw::Quit(-1); });
-        none.start(0);
-        return toolkit.Run();
     }
 
     fw::Ref<MenuBar1> bar = NewMenuBar1();

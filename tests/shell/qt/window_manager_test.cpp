@@ -3,9 +3,10 @@
 // Minimised windows come back when shown and never take the menu commands
 // of the window in use; a close request on the About window, which has no
 // close box, acts as a click on it; a quit during the splash ends the run at
-// once; and windows open centred in the area the desktop's panels leave,
-// the About window as a dialog, and a window larger than that area with its
-// title bar on the screen.
+// once, Ctrl+Q in the About window too; the end of the splash leaves the
+// windows as the user arranged them; and windows open centred in the area
+// the desktop's panels leave, the About window as a dialog, and a window
+// larger than that area with its title bar on the screen.
 
 #include "ProgramFixture.h"
 
@@ -111,6 +112,12 @@ protected:
     template <class W>
     bool Activate() {
         return Repeat([&] { x.Activate(Id<W>()); }, [&] { return Shown<W>() && Shown<W>()->isActiveWindow(); });
+    }
+    // A key in the splash's About window brings up the main window at once.
+    bool DismissTheSplash() {
+        if (!Shown<AboutWnd>()) return false;
+        QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
+        return WaitUntilActive<ControlWnd>();
     }
     static bool Repeat(const std::function<void()>& request, const std::function<bool()>& done) {
         for (int attempt = 0; attempt < kWait / 500; ++attempt) {
@@ -234,6 +241,59 @@ TEST_F(WindowManagerTest, WindowsOpenCentredAndTheAboutWindowIsADialog) {
     EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
 
+TEST_F(WindowManagerTest, TheEndOfTheSplashLeavesInfoInFrontWhereTheUserOpenedIt) {
+    Script script{
+        {800,
+         [&] {
+             // The user dismisses the splash and opens Info while the splash still waits.
+             ASSERT_TRUE(DismissTheSplash());
+             QTest::mouseClick(Control("helpBtn"), Qt::LeftButton);
+             ASSERT_TRUE(WaitUntilActive<helpWnd>());
+         }},
+        {3000,
+         [&] {
+             // The splash has ended by now; the window manager has had time to
+             // act on anything it asked.
+             QTest::qWait(500);
+             ASSERT_NE(Shown<helpWnd>(), nullptr);
+             EXPECT_TRUE(Shown<helpWnd>()->isActiveWindow()) << "the main window was not raised over Info";
+             EXPECT_NE(Shown<ControlWnd>(), nullptr);
+             fw::Quit(0);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+// Ctrl+Q in the About window, which has no menu bar: during the splash and
+// after File > About, the run ends at once.
+class CtrlQInTheAboutWindow : public WindowManagerTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CtrlQInTheAboutWindow, EndsTheRunAtOnceWithStatusZero) {
+    const bool afterFileAbout = GetParam();
+    QElapsedTimer clock;
+    Script script{
+        {afterFileAbout ? 3500 : 800,
+         [&] {
+             if (afterFileAbout) {
+                 ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+                 EXPECT_TRUE(ChooseIn<ControlWnd>("AboutItem"));
+             }
+             ASSERT_TRUE(WaitUntilActive<AboutWnd>());
+             clock.start();
+             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Q, Qt::ControlModifier);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0) << "not the watchdog's status";
+    ASSERT_TRUE(clock.isValid());
+    EXPECT_LT(clock.elapsed(), 1000) << "the run ended at once";
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(About, CtrlQInTheAboutWindow, ::testing::Values(false, true), [](const auto& info) {
+    return std::string(info.param ? "AfterFileAbout" : "DuringTheSplash");
+});
+
 // A quit during the splash, once a key has brought up the main window.
 struct QuitWay {
     const char* name;
@@ -249,9 +309,7 @@ TEST_P(QuitDuringTheSplash, EndsTheRunAtOnceWithStatusZero) {
     Script script{
         {800,
          [&] {
-             ASSERT_NE(Shown<AboutWnd>(), nullptr);
-             QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
-             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
+             ASSERT_TRUE(DismissTheSplash());
              clock.start();
              GetParam().quit(*this, x, Id<ControlWnd>(), Shown<ControlWnd>());
          }},
