@@ -4,6 +4,7 @@
 #include "framework/text/Utf8.h"
 #include "framework/text/Val.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -23,10 +24,16 @@ std::optional<double> ShownNumber(std::string_view text, KeyFilter filter) {
         const char32_t code = fw::AsciiForm(fw::utf8::CodePointAt(text, at));
         if (!fw::IsShownAsNothing(code)) shown.push_back(code);
     }
+    // Blanks at either end are left out, and so are right-to-left marks
+    // there, which keep the digits in order where the number begins and ends
+    // with a digit.
+    const auto outside = [](char32_t code) { return fw::IsShownAsBlank(code) || fw::IsRightToLeftMark(code); };
     std::size_t first = 0;
     std::size_t last = shown.size();
-    while (first < last && fw::IsShownAsBlank(shown[first])) ++first;
-    while (last > first && fw::IsShownAsBlank(shown[last - 1])) --last;
+    while (first < last && outside(shown[first])) ++first;
+    while (last > first && outside(shown[last - 1])) --last;
+    const bool marked = std::any_of(shown.begin(), shown.end(), fw::IsRightToLeftMark);
+    if (marked && first < last && (!IsDigit(shown[first]) || !IsDigit(shown[last - 1]))) return std::nullopt;
 
     std::string number;
     bool sawDigit = false;

@@ -14,9 +14,13 @@
 // write read as their ASCII characters. Every other character refuses the
 // text: letters, signs, exponents, commas, a second point, blanks alone or
 // inside the number, control characters, characters drawn as a dash or a box,
-// and the characters that reorder text (the right-to-left marks, embeddings,
-// overrides and isolates), beside which "85.3" may show as "3.85". Which
-// characters are drawn how is Characters.h's.
+// and the characters that reorder text (the embeddings, overrides and
+// isolates), beside which "85.3" may show as "3.58". A right-to-left mark is
+// left out at either end of a number that begins and ends with a digit,
+// where it moves nothing; inside the number, or where the number begins or
+// ends with its point, it refuses the text, since "85<RLM>.3" shows as
+// "3.85" and "<RLM>.5" as "5.". Which characters are drawn how is
+// Characters.h's.
 
 #include "difference_window/KeyFilters.h"
 

@@ -60,6 +60,8 @@ bool IsShownAsBlank(char32_t code) { return InRanges(kShownAsBlank, code); }
 
 bool IsShownAsNothing(char32_t code) { return InRanges(kShownAsNothing, code); }
 
+bool IsRightToLeftMark(char32_t code) { return code == 0x200F || code == 0x061C; }
+
 char32_t AsciiForm(char32_t code) {
     return code >= kFirstFullwidth && code <= kLastFullwidth ? code - kFullwidthOffset : code;
 }

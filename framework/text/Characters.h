@@ -39,6 +39,12 @@ bool IsShownAsBlank(char32_t code);
 // Egyptian hieroglyph and shorthand format controls).
 bool IsShownAsNothing(char32_t code);
 
+// The right-to-left marks (U+200F and the Arabic letter mark U+061C), drawn
+// as nothing. Beside a digit at the end of a number they change nothing a
+// field shows; inside the number or beside a point they move the digits
+// ("85<RLM>.3" shows as "3.85", "<RLM>.5" as "5.").
+bool IsRightToLeftMark(char32_t code);
+
 // The ASCII character whose fullwidth form (U+FF01 to U+FF5E) the code is,
 // such as '8' for U+FF18; any other code unchanged.
 char32_t AsciiForm(char32_t code);

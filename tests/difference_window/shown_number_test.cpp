@@ -50,8 +50,11 @@ const ShownCase kCases[] = {
     // "3.58", a right-to-left mark after "85" shows "3.85", one before ".5" "5.".
     {"\u202E85.3", kNone, kNone}, {"\u202A85.3", kNone, kNone}, {"85.3\u202C", kNone, kNone},
     {"\u206640\u2069", kNone, kNone}, {"\u2067" "40", kNone, kNone}, {"\u2068" "40", kNone, kNone},
-    {"85\u200F.3", kNone, kNone}, {"\u200F.5", kNone, kNone}, {"\u200F85.3", kNone, kNone},
-    {"8\u061C5", kNone, kNone},
+    {"85\u200F.3", kNone, kNone}, {"\u200F.5", kNone, kNone}, {"5.\u200F", kNone, kNone},
+    {"\u200F 5.", kNone, kNone}, {"8\u061C5", kNone, kNone},
+    // A right-to-left mark beside a digit at an end moves nothing, and is left out.
+    {"\u200F85.3", 85.3, kNone}, {"85.3\u200F", 85.3, kNone}, {" \u200F 85.3 \u200F", 85.3, kNone},
+    {"\u061C40", 40.0, 40.0}, {"\u200F8\u200E5.3", 85.3, kNone},
     // Nor are the format characters and spaces that fonts draw: the
     // interlinear annotation marks as a blank, the Egyptian hieroglyph
     // joiners as a box, the Ogham space mark as a dash, the next-line control
