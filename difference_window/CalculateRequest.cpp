@@ -4,40 +4,46 @@
 
 #include "difference_window/ControlWnd.h"
 #include "difference_window/DifferenceTest.h"
+#include "difference_window/ShownNumber.h"
 
 #include "framework/app/Services.h"
 #include "framework/text/Conversions.h"
 #include "framework/text/Format.h"
-#include "framework/text/Val.h"
 
 #include <array>
+#include <cstddef>
+#include <optional>
 
 namespace {
 
 using difference_window::Control;
+using difference_window::KeyFilter;
 using difference_window::Message;
 
-// A field that must not be empty, and the refusal that says so.
+// A field the request reads, the notation its key filter lets a person type,
+// and the refusal that asks for it when it is empty or shows no plain number.
 struct RequiredField {
     Control field;
+    KeyFilter notation;
     Message refusal;
 };
 
+// In the order the request reads them.
 constexpr std::array<RequiredField, 4> kModelFields{{
-    {Control::BCHIfld, Message::BaselineChiSquareEmpty},
-    {Control::BDFfld, Message::BaselineDfEmpty},
-    {Control::NCHIfld, Message::NestedChiSquareEmpty},
-    {Control::NDFfld, Message::NestedDfEmpty},
+    {Control::BCHIfld, KeyFilter::Decimal, Message::BaselineChiSquareEmpty},
+    {Control::BDFfld, KeyFilter::Integer, Message::BaselineDfEmpty},
+    {Control::NCHIfld, KeyFilter::Decimal, Message::NestedChiSquareEmpty},
+    {Control::NDFfld, KeyFilter::Integer, Message::NestedDfEmpty},
 }};
 constexpr std::array<RequiredField, 2> kScaledFields{{
-    {Control::BSBCHIfld, Message::BaselineSbEmpty},
-    {Control::NSBCHIfld, Message::NestedSbEmpty},
+    {Control::BSBCHIfld, KeyFilter::Decimal, Message::BaselineSbEmpty},
+    {Control::NSBCHIfld, KeyFilter::Decimal, Message::NestedSbEmpty},
 }};
 constexpr std::array<RequiredField, 4> kLisrelFields{{
-    {Control::BSBCHIfld, Message::LisrelBaselineSbEmpty},
-    {Control::NSBCHIfld, Message::LisrelNestedSbEmpty},
-    {Control::NTWLSBfld, Message::BaselineNtwlsEmpty},
-    {Control::NTWLSNfld, Message::NestedNtwlsEmpty},
+    {Control::BSBCHIfld, KeyFilter::Decimal, Message::LisrelBaselineSbEmpty},
+    {Control::NSBCHIfld, KeyFilter::Decimal, Message::LisrelNestedSbEmpty},
+    {Control::NTWLSBfld, KeyFilter::Decimal, Message::BaselineNtwlsEmpty},
+    {Control::NTWLSNfld, KeyFilter::Decimal, Message::NestedNtwlsEmpty},
 }};
 
 // Shown by both tests, in this order.
@@ -55,7 +61,9 @@ constexpr std::string_view kProbabilityPattern = ".####";
 
 }  // namespace
 
-bool ControlWnd::IsEmpty(Control field) { return Use<fw::TextField>(field).Text().empty(); }
+std::optional<double> ControlWnd::NumberShownIn(Control field, KeyFilter notation) {
+    return difference_window::ShownNumber(Use<fw::TextField>(field).Text(), notation);
+}
 
 void ControlWnd::Refuse(Message message) {
     const difference_window::Refusal& refusal = difference_window::RefusalOf(message);
@@ -70,17 +78,21 @@ bool ControlWnd::computeBtn_MouseDown(fw::Ref<fw::BevelButton>, std::int32_t, st
     enum class Test { None, ML, Scaled };
     enum class Program { None, EQS, LISREL, Mplus };
 
-    // A field check refuses with the message of the first empty field.
-    const auto refusedForEmpty = [this](std::span<const RequiredField> fields) {
-        for (const RequiredField& required : fields) {
-            if (IsEmpty(required.field)) {
-                Refuse(required.refusal);
-                return true;
+    // The numbers the fields show, in their order. The first field that is
+    // empty or shows no plain number refuses the request with its message,
+    // and the fields after it are not looked at.
+    const auto read = [this]<std::size_t N>(const std::array<RequiredField, N>& fields) {
+        std::optional<std::array<double, N>> numbers(std::in_place);
+        for (std::size_t i = 0; i < N; ++i) {
+            const std::optional<double> number = NumberShownIn(fields[i].field, fields[i].notation);
+            if (!number) {
+                Refuse(fields[i].refusal);
+                return std::optional<std::array<double, N>>();
             }
+            (*numbers)[i] = *number;
         }
-        return false;
+        return numbers;
     };
-    const auto value = [this](Control field) { return fw::Val(Use<fw::TextField>(field).Text()); };
     const auto show = [this](std::span<const Control> controls) {
         for (const Control control : controls) Use<fw::RectControl>(control).Visible.Set(true);
     };
@@ -105,11 +117,11 @@ bool ControlWnd::computeBtn_MouseDown(fw::Ref<fw::BevelButton>, std::int32_t, st
         return false;
     }
 
-    if (refusedForEmpty(kModelFields)) return false;
-    const double mlBaseline = value(Control::BCHIfld);
-    const double mlNested = value(Control::NCHIfld);
-    const std::int32_t dfBaseline = fw::RuntimeCvtReal64ToSInt32(value(Control::BDFfld));
-    const std::int32_t dfNested = fw::RuntimeCvtReal64ToSInt32(value(Control::NDFfld));
+    const auto models = read(kModelFields);
+    if (!models) return false;
+    const auto [mlBaseline, dfBaselineValue, mlNested, dfNestedValue] = *models;
+    const std::int32_t dfBaseline = fw::RuntimeCvtReal64ToSInt32(dfBaselineValue);
+    const std::int32_t dfNested = fw::RuntimeCvtReal64ToSInt32(dfNestedValue);
 
     const double mlDifference = MlDifference(mlNested, mlBaseline);
     const std::optional<std::int32_t> dfDifference = DfDifference(dfNested, dfBaseline);
@@ -137,17 +149,15 @@ bool ControlWnd::computeBtn_MouseDown(fw::Ref<fw::BevelButton>, std::int32_t, st
     double baselineScale = 0.0;
     double nestedScale = 0.0;
     if (fw::Deref(MRadioButton()).Value() || fw::Deref(ERadioButton()).Value()) {
-        if (refusedForEmpty(kScaledFields)) return false;
-        const double sbBaseline = value(Control::BSBCHIfld);
-        const double sbNested = value(Control::NSBCHIfld);
+        const auto sb = read(kScaledFields);
+        if (!sb) return false;
+        const auto [sbBaseline, sbNested] = *sb;
         baselineScale = ScaleFactor(mlBaseline, sbBaseline);
         nestedScale = ScaleFactor(mlNested, sbNested);
     } else if (fw::Deref(LRadioButton()).Value()) {
-        if (refusedForEmpty(kLisrelFields)) return false;
-        const double sbBaseline = value(Control::BSBCHIfld);
-        const double sbNested = value(Control::NSBCHIfld);
-        const double ntwlsBaseline = value(Control::NTWLSBfld);
-        const double ntwlsNested = value(Control::NTWLSNfld);
+        const auto lisrel = read(kLisrelFields);
+        if (!lisrel) return false;
+        const auto [sbBaseline, sbNested, ntwlsBaseline, ntwlsNested] = *lisrel;
         baselineScale = ScaleFactor(ntwlsBaseline, sbBaseline);
         nestedScale = ScaleFactor(ntwlsNested, sbNested);
     }

@@ -8,11 +8,13 @@
 
 #include "difference_window/Controls.h"
 #include "difference_window/FormStates.h"
+#include "difference_window/KeyFilters.h"
 #include "difference_window/Refusals.h"
 #include "framework/ui/Window.h"
 #include "shell/MenuItemAccessors.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -75,5 +77,7 @@ private:
     void CreateControlRange(std::span<const difference_window::Control> controls);
     void Apply(std::span<const difference_window::Step> steps);
     void Refuse(difference_window::Message message);
-    bool IsEmpty(difference_window::Control field);
+    // The number the field shows in the notation given; nothing when it is
+    // empty or shows no plain number.
+    std::optional<double> NumberShownIn(difference_window::Control field, difference_window::KeyFilter notation);
 };

@@ -1,16 +1,17 @@
 // Plays a byte string as a session of the user's on the main window: choose a
 // radio button, type a key into a field, paste a text, press Calculate, New
 // or Clear All, move the pointer over the banner or off it. Each action acts
-// only as a user can (on controls that are on screen and enabled). After
-// every action nothing may have thrown and the form must be in a state the
-// window allows:
+// only as a user can (on controls that are on screen and enabled). Every
+// Calculate is held against the reference of CalculateCheck.h: the right
+// refusal with the form left as it was, or each result within its rounding
+// of the reference. After every action nothing may have thrown and the form
+// must be in a state the window allows:
 // - New is enabled only while the ML difference is on screen;
 // - each group of inputs is on screen whole or not at all;
 // - every result on screen is empty, a number in its field's pattern, or one
 //   of the words for infinity and NaN.
 
-#include "difference_window/ControlWnd.h"
-#include "framework/headless/HeadlessToolkit.h"
+#include "CalculateCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -75,11 +76,6 @@ private:
     std::size_t m_at = 0;
 };
 
-template <class T>
-T& Named(ControlWnd& window, std::string_view name) {
-    return fw::Deref(fw::ControlNamed<T>(window, name));
-}
-
 void Act(fw::HeadlessToolkit& toolkit, ControlWnd& window, Bytes& bytes) {
     switch (bytes.Next() % 8) {
         case 0: Named<fw::RadioButton>(window, kRadios[bytes.Next() % kRadios.size()]).UserClick(); break;
@@ -101,7 +97,7 @@ void Act(fw::HeadlessToolkit& toolkit, ControlWnd& window, Bytes& bytes) {
             if (field.AcceptsInput()) toolkit.Paste(field, text);
             break;
         }
-        case 3: Named<fw::BevelButton>(window, "computeBtn").UserMouseDown(1, 1); break;
+        case 3: PressCalculateAndCheck(toolkit, window); break;
         case 4: Named<fw::BevelButton>(window, "NewBtn").UserMouseDown(1, 1); break;
         case 5: Named<fw::BevelButton>(window, "ClearBtn").UserMouseDown(1, 1); break;
         case 6: Named<fw::Canvas>(window, "titleCANVAS").UserMouseEnter(); break;

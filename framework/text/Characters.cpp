@@ -25,6 +25,17 @@ constexpr Range kInvisibleFormats[] = {
     {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
 };
 
+constexpr Range kShownAsBlank[] = {
+    {0x0009, 0x000D}, {0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x2000, 0x200A},
+    {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000},
+};
+
+// A part of the invisible format characters above.
+constexpr Range kShownAsNothing[] = {
+    {0x00AD, 0x00AD}, {0x180E, 0x180E},   {0x200B, 0x200E},   {0x2060, 0x2064},   {0x206A, 0x206F},
+    {0xFEFF, 0xFEFF}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+};
+
 constexpr char32_t kFirstFullwidth = 0xFF01;
 constexpr char32_t kLastFullwidth = 0xFF5E;
 // The distance from a fullwidth form down to its ASCII character.
@@ -44,6 +55,12 @@ bool IsBlankCharacter(char32_t code) {
 }
 
 bool IsInvisibleFormat(char32_t code) { return InRanges(kInvisibleFormats, code); }
+
+bool IsShownAsBlank(char32_t code) { return InRanges(kShownAsBlank, code); }
+
+bool IsShownAsNothing(char32_t code) { return InRanges(kShownAsNothing, code); }
+
+bool IsRightToLeftMark(char32_t code) { return code == 0x200F || code == 0x061C; }
 
 char32_t AsciiForm(char32_t code) {
     return code >= kFirstFullwidth && code <= kLastFullwidth ? code - kFullwidthOffset : code;

@@ -49,11 +49,8 @@ const std::vector<RefusalCase>& RefusalCases() {
          "Nested chi-square must be larger than ML chi-square.\n", "BCHIfld"},
         {"EqualDf", "MLRadioButton", "", With(kModels, {{"NDFfld", "50"}}),
          "Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
-        // Pasted texts reach the largest and smallest 32-bit values: the
-        // difference is formed exactly and refused outside 1 to 2147483647.
-        {"DfDifferenceBelowTheRange", "MLRadioButton", "", With(kModels, {{"BDFfld", "1e308"}, {"NDFfld", "-5"}}),
-         "Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
-        {"DfDifferenceBeyondTheRange", "MLRadioButton", "", With(kModels, {{"BDFfld", "-5"}, {"NDFfld", "1e308"}}),
+        // A pasted df beyond the 32-bit range reads as the largest 32-bit value.
+        {"DfBeyondTheInt32Range", "MLRadioButton", "", With(kModels, {{"BDFfld", "99999999999"}, {"NDFfld", "5"}}),
          "Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
         {"EqsBaselineSb", "SBRadioButton", "ERadioButton", kModels,
          "Please enter the SB chi-square value of the baseline model\n", "BSBCHIfld"},
@@ -68,6 +65,39 @@ const std::vector<RefusalCase>& RefusalCases() {
          "Please enter the NTWLS chi-square value of the baseline model.", "NTWLSBfld"},
         {"LisrelNestedNtwls", "SBRadioButton", "LRadioButton",
          With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "104"}}),
+         "Please enter the NTWLS chi-square value of the nested comparison model.", "NTWLSNfld"},
+        // A field that shows no plain number is refused where and as an empty
+        // one is, before the comparisons and before any field after it.
+        {"BaselineChiPointTwice", "MLRadioButton", "", With(kModels, {{"BCHIfld", "85..3"}}),
+         "Please enter the ML chi-square value of the baseline model\n", "BCHIfld"},
+        {"BaselineDfWithPoint", "MLRadioButton", "", {{"BCHIfld", "85.3"}, {"BDFfld", "40.7"}},
+         "Please enter the degrees of freedom for the baseline model\n", "BDFfld"},
+        {"BaselineDfSigned", "MLRadioButton", "", With(kModels, {{"BDFfld", "-5"}}),
+         "Please enter the degrees of freedom for the baseline model\n", "BDFfld"},
+        {"NestedChiTwoPoints", "MLRadioButton", "", With(kModels, {{"BCHIfld", "85.3"}, {"NCHIfld", "8.5.3"}}),
+         "Please enter the ML chi-square value of the nested comparison model\n", "NCHIfld"},
+        {"NestedChiTypographicMinus", "MLRadioButton", "", With(kModels, {{"NCHIfld", "\u221285.3"}}),
+         "Please enter the ML chi-square value of the nested comparison model\n", "NCHIfld"},
+        {"NestedDfBlanks", "SBRadioButton", "ERadioButton", With(kModels, {{"NDFfld", "  "}}),
+         "Please enter the degrees of freedom for the nested comparison model\n", "NDFfld"},
+        {"EqsBaselineSbComma", "SBRadioButton", "ERadioButton",
+         With(kModels, {{"BSBCHIfld", "85,3"}, {"NSBCHIfld", "90"}}),
+         "Please enter the SB chi-square value of the baseline model\n", "BSBCHIfld"},
+        {"MplusNestedSbLetters", "SBRadioButton", "MRadioButton",
+         With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", "abc"}}),
+         "Please enter the SB chi-square value of the nested comparison model\n", "NSBCHIfld"},
+        {"LisrelBaselineSbOverride", "SBRadioButton", "LRadioButton",
+         With(kModels, {{"BSBCHIfld", "\u202E80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "104"}, {"NTWLSNfld", "126"}}),
+         "Please enter the SB chi-square value of the baseline model", "BSBCHIfld"},
+        {"LisrelNestedSbNul", "SBRadioButton", "LRadioButton",
+         With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", std::string("\0" "90", 3)}, {"NTWLSBfld", "104"},
+                        {"NTWLSNfld", "126"}}),
+         "Please enter the SB chi-square value of the nested comparison model", "NSBCHIfld"},
+        {"LisrelBaselineNtwlsExponent", "SBRadioButton", "LRadioButton",
+         With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "1e2"}, {"NTWLSNfld", "126"}}),
+         "Please enter the NTWLS chi-square value of the baseline model.", "NTWLSBfld"},
+        {"LisrelNestedNtwlsHangulFiller", "SBRadioButton", "LRadioButton",
+         With(kModels, {{"BSBCHIfld", "80"}, {"NSBCHIfld", "90"}, {"NTWLSBfld", "104"}, {"NTWLSNfld", "\u3164126"}}),
          "Please enter the NTWLS chi-square value of the nested comparison model.", "NTWLSNfld"},
     };
     // clang-format on
@@ -125,6 +155,12 @@ const std::vector<ResultCase>& ResultCases() {
     static const std::vector<ResultCase> cases{
         {"MlDoubleDifference", "",
          {{"BCHIfld", "85.3"}, {"BDFfld", "40"}, {"NCHIfld", "92.1"}, {"NDFfld", "42"}},
+         {{"RCHIfld", "6.800"}, {"RDFfld", "2"}, {"RPfld", ".0334"}},
+         false},
+        // What a paste brings around a number and the field draws as nothing,
+        // and the digits that input methods write, read as the field shows them.
+        {"MlPastedAndWideForms", "",
+         {{"BCHIfld", "\n85.3"}, {"BDFfld", "\uFF14\uFF10"}, {"NCHIfld", "9\u200B2.1  "}, {"NDFfld", "\u202842"}},
          {{"RCHIfld", "6.800"}, {"RDFfld", "2"}, {"RPfld", ".0334"}},
          false},
         {"MlFloor", "",
@@ -250,22 +286,12 @@ TEST_F(FormTest, TheMlTestLeavesTheScaledResultsAndTheWarningAsTheyWere) {
     EXPECT_EQ(Field("RPfld").Text(), ".0752");
 }
 
-TEST_F(FormTest, BlanksAreNotEmptyAndCountAsZero) {
-    Choose("MLRadioButton");
-    Fill({{"BCHIfld", "  "}, {"BDFfld", "1"}, {"NCHIfld", "3.841459"}, {"NDFfld", "2"}});
-    PressCalculate();
-    EXPECT_TRUE(toolkit.MessageBoxes().empty());
-    EXPECT_EQ(Field("RCHIfld").Text(), "3.841");
-    EXPECT_EQ(Field("RPfld").Text(), ".0500");
-}
-
 TEST_F(FormTest, DegreesOfFreedomBeyondTheInt32RangeNeverCrash) {
     Choose("MLRadioButton");
-    Fill({{"BCHIfld", "1"}, {"BDFfld", "-9e999"}, {"NCHIfld", "2"}, {"NDFfld", "9e999"}});
+    Fill({{"BCHIfld", "1"}, {"BDFfld", "0"}, {"NCHIfld", "2"}, {"NDFfld", "99999999999"}});
     PressCalculate();
-    // INT32_MAX - INT32_MIN lies beyond the 32-bit range, which the form refuses.
-    ASSERT_EQ(toolkit.MessageBoxes().size(), 1u);
-    EXPECT_EQ(toolkit.MessageBoxes()[0].text, "Nested degrees of freedom must be greater than ML degrees of freedom\n");
+    EXPECT_TRUE(toolkit.MessageBoxes().empty());
+    EXPECT_EQ(Field("RDFfld").Text(), "2147483647");
 }
 
 TEST_F(FormTest, AnyTextInAnyFieldGivesAMessageOrAResult) {
