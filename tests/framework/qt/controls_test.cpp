@@ -1,3 +1,4 @@
+#include "MessageBoxes.h"
 #include "QtFixture.h"
 
 #include <QClipboard>
@@ -9,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -28,21 +28,15 @@ TEST_F(QtToolkitTest, APressRaisesMouseDownOnAnEnabledButtonOnly) {
 
 TEST_F(QtToolkitTest, AMessageBoxOpenedAtThePressLeavesTheButtonUp) {
     recorder->onMouseDown = [] { fw::MsgBox("Enter a value.\n"); };
-    QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            // The user lets go of the mouse over the box, then closes it.
-            QTest::mouseRelease(box->windowHandle(), Qt::LeftButton);
-            shown = box->text();
-            box->accept();
-        }
+    const MessageBoxAnswers answers([](QMessageBox& box) {
+        // The user lets go of the mouse over the box, then closes it.
+        QTest::mouseRelease(box.windowHandle(), Qt::LeftButton);
+        box.accept();
     });
-    closer.start(10);
     auto* button = WidgetOf<QPushButton>(*form.button);
     QTest::mousePress(button->window()->windowHandle(), Qt::LeftButton, {},
                       button->mapTo(button->window(), button->rect().center()));
-    EXPECT_EQ(shown, "Enter a value.\n");
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Enter a value.\n"});
     EXPECT_EQ(recorder->calls.size(), 1u);
     EXPECT_FALSE(button->isDown());
 }
