@@ -12,12 +12,18 @@ command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2
 
 memcheck=(valgrind -q --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
           --show-leak-kinds=definite --suppressions="$root/scripts/valgrind.supp")
+# The programs that need an X display are those CTest runs under xvfb-run:
+# each runs here on the screen its test gives it, with memcheck between
+# xvfb-run's options and the program.
+xvfb_commands=$(cd "$build" && ctest -N -V | sed -n 's/^[0-9]*: Test command: \(.*xvfb-run .*\)$/\1/p')
 failed=()
 for program in "$build"/bin/*_tests; do
   name=$(basename "$program")
   echo "-- $name"
-  if [[ $name == *_x11_tests ]]; then
-    QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1024x768x24" "${memcheck[@]}" "$program" --gtest_brief=1 ||
+  xvfb_command=$(grep -F "/bin/$name\"" <<<"$xvfb_commands" || true)
+  if [ -n "$xvfb_command" ]; then
+    eval "command=($xvfb_command)"
+    QT_QPA_PLATFORM=xcb "${command[@]:0:${#command[@]}-1}" "${memcheck[@]}" "$program" --gtest_brief=1 ||
       failed+=("$name")
   else
     QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$program" --gtest_brief=1 || failed+=("$name")

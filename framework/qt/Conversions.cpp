@@ -107,15 +107,25 @@ QFont FontOf(const TextControl& control) {
     return font;
 }
 
-QImage ToImage(const Picture& picture) {
+QImage ToImage(const Ref<Picture>& picture) {
+    if (!picture) return {};
     // QImage's own limit on a side keeps the byte count below within range.
     constexpr std::int32_t kLargestSide = 32767;
-    const std::int32_t width = picture.Width();
-    const std::int32_t height = picture.Height();
+    const std::int32_t width = picture->Width();
+    const std::int32_t height = picture->Height();
     if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
     const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-    if (picture.Rgba().size() < bytes) return {};
-    return QImage(picture.Rgba().data(), width, height, width * 4, QImage::Format_RGBA8888).copy();
+    if (picture->Rgba().size() < bytes) return {};
+    // The image shows the picture's own pixels, which never change once
+    // decoded, and keeps the picture alive until its last copy is gone:
+    // Qt's RGBA8888 is the decoder's byte order, whatever the machine's.
+    auto* keeper = new Ref<const Picture>(picture);
+    QImage image(
+        picture->Rgba().data(), width, height, width * 4, QImage::Format_RGBA8888,
+        [](void* kept) { delete static_cast<Ref<const Picture>*>(kept); }, keeper);
+    // Qt calls the clean-up only for an image it made.
+    if (image.isNull()) delete keeper;
+    return image;
 }
 
 QKeySequence ShortcutKeys(const std::optional<std::string>& shortcut) {

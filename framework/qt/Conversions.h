@@ -2,6 +2,8 @@
 // Conversions between the model's values and Qt's: colours, UTF-8 text, the
 // CR line breaks of labels and text areas, fonts, pictures and menu shortcuts.
 
+#include "framework/core/Object.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -50,9 +52,11 @@ std::string LineFeedsToCr(const QString& text);
 // pixels, the 72-dpi look the layouts were drawn for, and 0 keeps the default.
 QFont FontOf(const TextControl& control);
 
-// The picture as an image; a null image for a picture whose pixels do not
+// The picture as an image that shares its pixels rather than copying them,
+// so that a picture on screen costs its decoded size once; the image keeps
+// the picture alive. A null image for nil or a picture whose pixels do not
 // fill its size.
-QImage ToImage(const Picture& picture);
+QImage ToImage(const Ref<Picture>& picture);
 
 // The keys of a menu item's shortcut text: "Cmd" stands for Ctrl ("Cmd+Q" is
 // Ctrl+Q). A shortcut never set, empty, or naming a key Qt does not know

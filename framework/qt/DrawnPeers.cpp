@@ -20,8 +20,7 @@ void CanvasPeer::SyncOwn(std::string_view name) {
     static constexpr Mirror<CanvasPeer> kMirrors[] = {
         {"Backdrop",
          [](CanvasPeer& peer) {
-             const Ref<Picture>& picture = peer.m_canvas.Backdrop();
-             peer.m_backdrop = picture ? ToImage(*picture) : QImage();
+             peer.m_backdrop = ToImage(peer.m_canvas.Backdrop());
              peer.update();
          }},
     };

@@ -95,7 +95,10 @@ bool EditPeer<QtEdit>::CanRunEditCommand(EditCommand command) const {
         case EditCommand::Undo: return editable && UndoAvailable();
         case EditCommand::Cut: return editable && HasCopyableSelection();
         case EditCommand::Copy: return HasCopyableSelection();
-        case EditCommand::Paste: return editable && !Fitted(QGuiApplication::clipboard()->text(), kept).isEmpty();
+        // The clipboard's text is read only when Paste runs: asking for it,
+        // even for its formats, waits on the program that owns it, which
+        // may never answer.
+        case EditCommand::Paste: return editable;
         case EditCommand::Clear: return editable && kept.size() != WidgetText().size();
         case EditCommand::SelectAll: return !kept.isEmpty();
     }

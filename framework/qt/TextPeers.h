@@ -54,9 +54,11 @@ public:
     virtual void RunEditCommand(EditCommand command) = 0;
     // Whether the command would change something now: Undo with something
     // to undo, Cut and Copy with a selection that may leave the control (not
-    // a password), Paste with clipboard text that fits, Delete with a
-    // selection, Select All with text not all selected; a read-only text
-    // can only be copied and selected.
+    // a password), Delete with a selection, Select All with text not all
+    // selected; a read-only text can only be copied and selected. Paste is
+    // offered in any editable text without asking the clipboard, which
+    // would wait on the program that owns it; it pastes nothing where the
+    // clipboard holds no text.
     virtual bool CanRunEditCommand(EditCommand command) const = 0;
 
 protected:

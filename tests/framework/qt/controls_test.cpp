@@ -1,4 +1,7 @@
+#include "MessageBoxes.h"
 #include "QtFixture.h"
+
+#include "framework/qt/Conversions.h"
 
 #include <QClipboard>
 #include <QFontInfo>
@@ -9,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 namespace {
 
@@ -28,21 +30,15 @@ TEST_F(QtToolkitTest, APressRaisesMouseDownOnAnEnabledButtonOnly) {
 
 TEST_F(QtToolkitTest, AMessageBoxOpenedAtThePressLeavesTheButtonUp) {
     recorder->onMouseDown = [] { fw::MsgBox("Enter a value.\n"); };
-    QString shown;
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            // The user lets go of the mouse over the box, then closes it.
-            QTest::mouseRelease(box->windowHandle(), Qt::LeftButton);
-            shown = box->text();
-            box->accept();
-        }
+    const MessageBoxAnswers answers([](QMessageBox& box) {
+        // The user lets go of the mouse over the box, then closes it.
+        QTest::mouseRelease(box.windowHandle(), Qt::LeftButton);
+        box.accept();
     });
-    closer.start(10);
     auto* button = WidgetOf<QPushButton>(*form.button);
     QTest::mousePress(button->window()->windowHandle(), Qt::LeftButton, {},
                       button->mapTo(button->window(), button->rect().center()));
-    EXPECT_EQ(shown, "Enter a value.\n");
+    EXPECT_EQ(answers.Texts(), std::vector<std::string>{"Enter a value.\n"});
     EXPECT_EQ(recorder->calls.size(), 1u);
     EXPECT_FALSE(button->isDown());
 }
@@ -201,6 +197,26 @@ TEST_F(QtToolkitTest, TheCanvasDrawsItsBackdropAndReportsThePointer) {
     form.banner->Backdrop.Set(std::make_shared<fw::Picture>(400, 40, std::vector<std::uint8_t>(16)));
     EXPECT_NE(banner->grab().toImage().pixelColor(0, 10), QColor(0, 128, 0))
         << "a picture short of pixels draws nothing";
+}
+
+TEST(PictureImageTest, TheImageDrawnIsTheDecodedPixelsThemselvesAndKeepsThemAsLongAsItLives) {
+    // A picture on screen costs its decoded size once, not twice.
+    fw::Ref<fw::Picture> picture = SampleBanner(400, 40);
+    const std::weak_ptr<fw::Picture> decoded = picture;
+    QImage image = fw::ToImage(picture);
+    EXPECT_EQ(image.constBits(), picture->Rgba().data()) << "no copy of the pixels";
+    EXPECT_EQ(image.format(), QImage::Format_RGBA8888);
+
+    picture.reset();
+    ASSERT_FALSE(decoded.expired()) << "the image keeps the picture it shows";
+    EXPECT_EQ(image.pixelColor(0, 10), QColor(0, 128, 0));
+    QImage copy = image;
+    image = QImage();
+    EXPECT_FALSE(decoded.expired()) << "so does each copy of the image";
+    copy = QImage();
+    EXPECT_TRUE(decoded.expired()) << "and lets it go with the last one";
+
+    EXPECT_TRUE(fw::ToImage(nullptr).isNull());
 }
 
 }  // namespace

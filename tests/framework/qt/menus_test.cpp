@@ -14,10 +14,12 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -417,24 +419,24 @@ TEST_F(MenuTest, AnEntryIsEnabledOnlyWhileSomethingWillActOnItInItsWindow) {
              QTest::keyClick(field, Qt::Key_6);
          },
          {"&Quit", "About Varnelstrophe", "&Undo", "&Paste", "Select &All", "Info"}},
-        {"a full field takes no paste; an empty clipboard gives none",
+        {"a full field, an empty clipboard: Paste is offered all the same, and reads the clipboard when chosen",
          [&] {
              form.field->LimitText.Set(6);
              QApplication::clipboard()->clear();
          },
-         {"&Quit", "About Varnelstrophe", "&Undo", "Select &All", "Info"}},
+         {"&Quit", "About Varnelstrophe", "&Undo", "&Paste", "Select &All", "Info"}},
         {"a password can be deleted, not cut or copied",
          [&] {
              form.field->Password.Set(true);
              field->setSelection(1, 3);
          },
-         {"&Quit", "About Varnelstrophe", "&Undo", "&Delete", "Select &All", "Info"}},
+         {"&Quit", "About Varnelstrophe", "&Undo", "&Paste", "&Delete", "Select &All", "Info"}},
         {"the text area, empty",
          [&] {
              form.area->Text.Set("");
              form.area->SetFocus();
          },
-         {"&Quit", "About Varnelstrophe", "Info"}},
+         {"&Quit", "About Varnelstrophe", "&Paste", "Info"}},
     };
     // clang-format on
     for (const Step& step : steps) {
@@ -442,6 +444,75 @@ TEST_F(MenuTest, AnEntryIsEnabledOnlyWhileSomethingWillActOnItInItsWindow) {
         EXPECT_EQ(EnabledEntries(*window), step.enabled) << step.what;
     }
     EXPECT_EQ(calls, 0);
+}
+
+// Clipboard contents that count every question asked of them: what formats
+// they hold, whether they hold one, and their data. Where another program
+// owns the clipboard, each question waits on that program.
+class WatchedClipboard final : public QMimeData {
+public:
+    explicit WatchedClipboard(std::shared_ptr<int> questions) : m_questions(std::move(questions)) {}
+
+    QStringList formats() const override {
+        ++*m_questions;
+        return QMimeData::formats();
+    }
+    bool hasFormat(const QString& format) const override {
+        ++*m_questions;
+        return QMimeData::hasFormat(format);
+    }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType type) const override {
+        ++*m_questions;
+        return QMimeData::retrieveData(format, type);
+    }
+
+private:
+    std::shared_ptr<int> m_questions;
+};
+
+TEST_F(MenuTest, OpeningAMenuOrPressingAShortcutNeverAsksTheClipboardOnlyPasteReadsIt) {
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    form.field->LimitText.Set(6);
+    form.field->Text.Set("12");
+    form.field->SetFocus();
+    field->end(false);
+    const auto questions = std::make_shared<int>(0);
+    const auto watch = [&](const QString& text) {
+        auto* contents = new WatchedClipboard(questions);
+        if (!text.isNull()) contents->setText(text);
+        QApplication::clipboard()->setMimeData(contents);
+        *questions = 0;
+    };
+    watch("3456789");
+
+    EXPECT_EQ(EnabledEntries(*window), (std::vector<std::string>{"&Quit", "&Paste", "Select &All"}));
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(field->selectedText(), "12") << "Select All ran from its shortcut";
+    field->end(false);
+    EXPECT_EQ(*questions, 0) << "neither the menus nor a shortcut asked the clipboard anything";
+
+    // A binding that declines runs first, as the command starts; then the
+    // framework's paste reads the clipboard and cuts its text to the limit.
+    int asked = -1;
+    window->AddMenuHandler_("EditPaste", [&](fw::Object&, std::span<const fw::Variant>) -> fw::Variant {
+        asked = *questions;
+        return false;
+    });
+    *questions = 0;
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(asked, 0) << "Ctrl+V asked nothing before its command ran";
+    EXPECT_GT(*questions, 0);
+    EXPECT_EQ(form.field->Text(), "123456");
+
+    // A clipboard without text: Paste is offered, and pastes nothing.
+    form.field->Text.Set("12");
+    field->setSelection(0, 1);
+    watch(QString());
+    Choose("EditPaste");
+    EXPECT_EQ(form.field->Text(), "12");
+    EXPECT_EQ(field->selectedText(), "1") << "the selection stays";
 }
 
 TEST_F(MenuTest, ACommandGoesToTheWindowWhoseBarItWasChosenIn) {

@@ -30,24 +30,44 @@
 #include <utility>
 #include <vector>
 
-// Steps that run one after another, each the given milliseconds after the
-// one before, from inside whatever event loop is turning.
+// A step of a Script: it runs the given milliseconds after the step before
+// and, where it has a `ready` condition, not before that holds. A step that
+// waits inside itself (qWaitFor) holds up every loop below it, the splash's
+// wait included; so a step that needs the splash to be over waits for that
+// through `ready`, which is tested from the loop that is turning without
+// holding it up, however slowly the program starts.
+struct ScriptStep {
+    int delay;
+    std::function<void()> run;
+    std::function<bool()> ready = {};
+};
+
+// Steps that run one after another from inside whatever event loop is
+// turning. A step still to come when the script ends never runs.
 class Script {
 public:
-    Script(std::initializer_list<std::pair<int, std::function<void()>>> steps) : m_steps(steps) { Next(); }
+    Script(std::initializer_list<ScriptStep> steps) : m_steps(steps) { Next(); }
 
 private:
+    static constexpr int kReadyPollMilliseconds = 50;
+
     void Next() {
         if (m_at == m_steps.size()) return;
-        const auto& [delay, step] = m_steps[m_at++];
-        QTimer::singleShot(delay, [this, step] {
-            step();
-            Next();
-        });
+        const ScriptStep& step = m_steps[m_at++];
+        QTimer::singleShot(step.delay, &m_timers, [this, &step] { RunWhenReady(step); });
+    }
+    void RunWhenReady(const ScriptStep& step) {
+        if (step.ready && !step.ready()) {
+            QTimer::singleShot(kReadyPollMilliseconds, &m_timers, [this, &step] { RunWhenReady(step); });
+            return;
+        }
+        step.run();
+        Next();
     }
 
-    std::vector<std::pair<int, std::function<void()>>> m_steps;
+    std::vector<ScriptStep> m_steps;
     std::size_t m_at = 0;
+    QObject m_timers;
 };
 
 class ProgramTest : public ::testing::Test {
@@ -77,6 +97,8 @@ protected:
         const auto main = fw::GetImplicitWindow_(ControlWnd::Lookup_2().Name());
         return toolkit.ControlWidget(fw::Deref(fw::ControlNamed<fw::RectControl>(fw::Deref(main), name)));
     }
+    // Whether the splash is over and the main window shown.
+    const std::function<bool()> mainWindowShown = [this] { return Shown<ControlWnd>() != nullptr; };
     static void Choose(const char* itemName) { fw::ChooseMenuItem(fw::Deref(MenuBar1::Instance()->Lookup_(itemName))); }
     // The user opens the menu in the window's own menu bar and chooses the
     // item; false when the item is not there or not enabled.

@@ -170,7 +170,8 @@ TEST_F(WindowManagerTest, AMinimisedWindowComesBackWhenShownAndNeverTakesTheComm
              ASSERT_TRUE(Minimise<helpWnd>());
              ASSERT_TRUE(Activate<ControlWnd>());
              EXPECT_TRUE(ChooseIn<ControlWnd>("AboutItem"));
-             ASSERT_TRUE(QTest::qWaitFor([&] { return Shown<AboutWnd>() != nullptr; }, kWait));
+             // The user presses a key in the About window once it is in front.
+             ASSERT_TRUE(WaitUntilActive<AboutWnd>());
              QTest::keyClick(Shown<AboutWnd>(), Qt::Key_Space);
 
              // The main window minimised: Window > Control in Info brings it back.
@@ -180,7 +181,8 @@ TEST_F(WindowManagerTest, AMinimisedWindowComesBackWhenShownAndNeverTakesTheComm
              EXPECT_TRUE(WaitForState<ControlWnd>("Normal"));
              EXPECT_TRUE(WaitUntilActive<ControlWnd>());
              fw::Quit(0);
-         }},
+         },
+         mainWindowShown},
     };
     EXPECT_EQ(PercentMain(), 0);
     EXPECT_TRUE(unhandled.empty()) << unhandled.front();
@@ -235,7 +237,8 @@ TEST_F(WindowManagerTest, WindowsOpenCentredAndTheAboutWindowIsADialog) {
              ASSERT_TRUE(WaitUntilActive<helpWnd>());
              ExpectCentred<helpWnd>();
              fw::Quit(0);
-         }},
+         },
+         mainWindowShown},
     };
     EXPECT_EQ(PercentMain(), 0);
     EXPECT_TRUE(unhandled.empty()) << unhandled.front();

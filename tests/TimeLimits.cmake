@@ -1,0 +1,40 @@
+# Lists the tests of the build in BUILD as CTest sees them, those that test
+# programs report once built included, and fails naming each test that has
+# no TIMEOUT: such a test, once it hangs, would keep a run waiting for ever.
+#   cmake -DCTEST=<ctest> -DBUILD=<build folder> -P TimeLimits.cmake
+execute_process(COMMAND ${CTEST} --show-only=json-v1
+                WORKING_DIRECTORY ${BUILD} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "ctest could not list the tests of ${BUILD}")
+endif()
+
+string(JSON count LENGTH "${listing}" tests)
+set(unlimited "")
+if(count GREATER 0)
+  math(EXPR last "${count} - 1")
+  foreach(index RANGE ${last})
+    string(JSON test GET "${listing}" tests ${index})
+    string(JSON name GET "${test}" name)
+    string(JSON properties ERROR_VARIABLE none LENGTH "${test}" properties)
+    set(limited FALSE)
+    if(NOT none AND properties GREATER 0)
+      math(EXPR lastProperty "${properties} - 1")
+      foreach(property RANGE ${lastProperty})
+        string(JSON property GET "${test}" properties ${property} name)
+        if(property STREQUAL "TIMEOUT")
+          set(limited TRUE)
+        endif()
+      endforeach()
+    endif()
+    if(NOT limited)
+      list(APPEND unlimited "${name}")
+    endif()
+  endforeach()
+endif()
+
+list(LENGTH unlimited missing)
+if(missing GREATER 0)
+  list(JOIN unlimited "\n  " names)
+  message(FATAL_ERROR "${missing} of ${count} tests have no time limit:\n  ${names}")
+endif()
+message(STATUS "all ${count} tests have a time limit")
