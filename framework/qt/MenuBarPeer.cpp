@@ -105,11 +105,15 @@ MenuBarPeer* MenuBarOf(const QWidget& widget) {
     return frame ? dynamic_cast<MenuBarPeer*>(frame->menuWidget()) : nullptr;
 }
 
+QKeySequence ShortcutPressed(const QKeyEvent& event) {
+    if (!event.modifiers().testFlag(Qt::ControlModifier)) return {};
+    return QKeySequence(QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+}
+
 bool MenuBarClaims(const QWidget& widget, const QKeyEvent& event) {
-    if (!event.modifiers().testFlag(Qt::ControlModifier)) return false;
+    const QKeySequence pressed = ShortcutPressed(event);
     const MenuBarPeer* bar = MenuBarOf(widget);
-    const QKeyCombination pressed(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key()));
-    return bar && bar->Carries(QKeySequence(pressed));
+    return !pressed.isEmpty() && bar && bar->Carries(pressed);
 }
 
 }  // namespace fw

@@ -11,6 +11,7 @@
 
 #include "framework/menus/MenuBar.h"
 
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include <unordered_map>
@@ -52,6 +53,10 @@ private:
 
 // The menu bar shown by the widget's window, or nullptr.
 MenuBarPeer* MenuBarOf(const QWidget& widget);
+// The keys pressed, as a shortcut to match against the menus' own: only a
+// key pressed with Ctrl is one (an empty sequence otherwise), and a key on
+// the keypad counts as the same key elsewhere.
+QKeySequence ShortcutPressed(const QKeyEvent& event);
 // Whether the key, pressed with Ctrl, is the shortcut of an enabled item in
 // the menu bar of the widget's window: then the menu, not the widget, acts.
 bool MenuBarClaims(const QWidget& widget, const QKeyEvent& event);

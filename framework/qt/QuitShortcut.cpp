@@ -38,17 +38,15 @@ bool QuitShortcut::eventFilter(QObject* watched, QEvent* event) {
     // A key reaches the filter once for each widget it is offered to, the
     // focused one first; the first sight decides.
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
-    // As in a menu bar (MenuBarClaims), only keys with Ctrl are shortcuts;
-    // plain typing goes on at once.
-    const auto& key = static_cast<const QKeyEvent&>(*event);
-    if (!key.modifiers().testFlag(Qt::ControlModifier)) return false;
+    // As in a menu bar, only keys with Ctrl are shortcuts; plain typing goes
+    // on at once.
+    const QKeySequence pressed = ShortcutPressed(static_cast<const QKeyEvent&>(*event));
+    if (pressed.isEmpty()) return false;
     auto* frame = dynamic_cast<WindowPeer*>(static_cast<QWidget*>(watched)->window());
     if (!frame || MenuBarOf(*frame)) return false;
     const Ref<MenuItem> quit = ApplicationQuitItem();
     if (!quit || !MenuItemEnabled(*quit, &frame->Model(), {})) return false;
-    const QKeySequence keys = ShortcutKeys(quit->KeyboardShortcut());
-    const QKeyCombination pressed(key.modifiers() & ~Qt::KeypadModifier, Qt::Key(key.key()));
-    if (keys.isEmpty() || keys != QKeySequence(pressed)) return false;
+    if (ShortcutKeys(quit->KeyboardShortcut()) != pressed) return false;
     ChooseMenuItem(*quit, frame->ModelRef());
     return true;
 }
