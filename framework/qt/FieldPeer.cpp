@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
@@ -78,6 +79,19 @@ void FieldPeer::SyncKind(std::string_view name) {
 void FieldPeer::initStyleOption(QStyleOptionFrame* option) const {
     QLineEdit::initStyleOption(option);
     if (!m_field.UseFocusRing()) option->state &= ~QStyle::State_HasFocus;
+}
+
+void FieldPeer::focusOutEvent(QFocusEvent* event) {
+    // A menu opened from the keyboard takes the focus to the menu bar, and
+    // its Cut, Copy, Paste and Delete then act on this field's selection.
+    // QLineEdit keeps the selection only when the focus goes to a popup or
+    // to another window, so the bar's taking is passed on as a popup's.
+    if (event->reason() != Qt::MenuBarFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    QFocusEvent toTheBar(QEvent::FocusOut, Qt::PopupFocusReason);
+    QLineEdit::focusOutEvent(&toTheBar);
 }
 
 void FieldPeer::mouseReleaseEvent(QMouseEvent* event) {

@@ -30,6 +30,7 @@ protected:
     bool IsUndoing() const override;
     void SyncKind(std::string_view name) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;

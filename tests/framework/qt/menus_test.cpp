@@ -331,6 +331,32 @@ INSTANTIATE_TEST_SUITE_P(Items, EditItemTest, ::testing::Values(
              .text = "12345", .clipboard = "keep", .selected = ""}));
 // clang-format on
 
+// Opening a menu from the keyboard hands the focus to the bar, away from the
+// field whose selection the Edit entries act on.
+TEST_F(MenuTest, TheEditMenuOpenedFromTheKeyboardActsOnTheFieldsSelection) {
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    struct Case {
+        const char* name;
+        Qt::Key entry;
+        QString text;
+        QString clipboard;
+    };
+    for (const Case& chosen : {Case{"Copy", Qt::Key_C, "12345", "234"}, Case{"Paste", Qt::Key_P, "1keep5", "keep"},
+                               Case{"Cut", Qt::Key_T, "15", "234"}}) {
+        form.field->Text.Set("12345");
+        form.field->SetFocus();
+        field->setSelection(1, 3);
+        QApplication::clipboard()->setText("keep");
+        Press(Qt::Key_E, Qt::AltModifier, "e");
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu) << "Alt+E opens the Edit menu";
+        QTest::keyClick(menu, chosen.entry);
+        EXPECT_EQ(field->text(), chosen.text) << chosen.name;
+        EXPECT_EQ(form.field->Text(), chosen.text.toStdString()) << chosen.name;
+        EXPECT_EQ(QApplication::clipboard()->text(), chosen.clipboard) << chosen.name;
+    }
+}
+
 TEST_F(MenuTest, CtrlKeysGoToTheMenusEnabledItemsAndNeverToKeyDown) {
     auto* field = WidgetOf<QLineEdit>(*form.field);
     form.field->SetFocus();
