@@ -10,6 +10,12 @@ dir="$root/build/fuzz"
 cd "$root"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
+# ASan keeps freed memory in quarantine, by default more than a run that frees
+# whole decoded pictures at a high rate can afford: its resident memory climbs
+# past libFuzzer's limit and the run ends as out of memory though the target
+# holds little. A smaller quarantine still catches a use after free.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=64"
+logs="$dir/logs"; mkdir -p "$logs"
 for target in "$dir"/bin/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
@@ -18,10 +24,13 @@ for target in "$dir"/bin/fuzz_*; do
   # A target's own libFuzzer options, one a line, in fuzz/<name>.options.
   options=()
   if [ -f "$root/fuzz/${name#fuzz_}.options" ]; then mapfile -t options < "$root/fuzz/${name#fuzz_}.options"; fi
+  inputs=("$corpus"); [ -d "$seeds" ] && inputs+=("$seeds")
   echo "-- $name for ${seconds}s"
-  if [ -d "$seeds" ]; then
-    "$target" -max_total_time="$seconds" -print_final_stats=0 "${options[@]}" "$corpus" "$seeds" 2>&1 | tail -n 3
-  else
-    "$target" -max_total_time="$seconds" -print_final_stats=0 "${options[@]}" "$corpus" 2>&1 | tail -n 3
+  # The whole output goes to a log; a failing run shows its report.
+  if ! "$target" -max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$dir/" "${options[@]}" \
+       "${inputs[@]}" > "$logs/$name.log" 2>&1; then
+    grep -v -E '^#[0-9]+[[:space:]]+(NEW|REDUCE|pulse)' "$logs/$name.log" | tail -n 60
+    exit 1
   fi
+  tail -n 1 "$logs/$name.log"
 done
