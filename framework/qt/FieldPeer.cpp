@@ -1,5 +1,6 @@
 #include "framework/qt/FieldPeer.h"
 
+#include "framework/qt/ClipboardText.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/Mirrors.h"
 
@@ -102,7 +103,7 @@ void FieldPeer::mouseReleaseEvent(QMouseEvent* event) {
     }
     // The press put the caret under the pointer.
     deselect();
-    InsertFitted(clipboard->text(QClipboard::Selection));
+    InsertFitted(ClipboardText(QClipboard::Selection));
     event->accept();
 }
 

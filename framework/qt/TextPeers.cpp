@@ -1,5 +1,6 @@
 #include "framework/qt/TextPeers.h"
 
+#include "framework/qt/ClipboardText.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/EditLimit.h"
 #include "framework/qt/KeyCodes.h"
@@ -81,7 +82,7 @@ void EditPeer<QtEdit>::RunEditCommand(EditCommand command) {
         case EditCommand::Undo: this->undo(); break;
         case EditCommand::Cut: this->cut(); break;
         case EditCommand::Copy: this->copy(); break;
-        case EditCommand::Paste: InsertFitted(QGuiApplication::clipboard()->text()); break;
+        case EditCommand::Paste: InsertFitted(ClipboardText()); break;
         case EditCommand::Clear: DeleteSelection(); break;
         case EditCommand::SelectAll: this->selectAll(); break;
     }
@@ -132,7 +133,7 @@ void EditPeer<QtEdit>::keyPressEvent(QKeyEvent* event) {
     if (!passed.all) {
         if (!passed.text.empty()) InsertFitted(ToQString(passed.text));
     } else if (event->matches(QKeySequence::Paste)) {
-        InsertFitted(QGuiApplication::clipboard()->text());
+        InsertFitted(ClipboardText());
     } else if (const QString typed = TypedText(*event);
                !typed.isEmpty() && Fitted(typed, TextWithoutSelection()) != typed) {
         InsertFitted(typed);

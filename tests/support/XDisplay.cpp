@@ -84,6 +84,28 @@ void XDisplay::AddLeftPanel(int width) {
     XFlush(display);
 }
 
+void XDisplay::OwnClipboardAndNeverAnswer() {
+    Display* display = m_connection->display;
+    const Window owner = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    // A selection is taken at a time the server gave: that of a change to
+    // one of the owner's properties.
+    XSelectInput(display, owner, PropertyChangeMask);
+    XChangeProperty(display, owner, XA_WM_NAME, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>("owner"), 5);
+    XEvent changed{};
+    XWindowEvent(display, owner, PropertyChangeMask, &changed);
+    XSetSelectionOwner(display, m_connection->Intern("CLIPBOARD"), owner, changed.xproperty.time);
+    XSync(display, False);
+}
+
+int XDisplay::ClipboardRequests() {
+    Display* display = m_connection->display;
+    XSync(display, False);
+    XEvent request{};
+    while (XCheckTypedEvent(display, SelectionRequest, &request)) ++m_clipboardRequests;
+    return m_clipboardRequests;
+}
+
 std::string XDisplay::WmState(unsigned long window) const {
     const Atom type = m_connection->Intern("WM_STATE");
     const auto state = m_connection->Property(window, "WM_STATE", type);

@@ -39,6 +39,12 @@ public:
     // (_NET_WM_STRUT_PARTIAL). It stays while this connection is open.
     void AddLeftPanel(int width);
 
+    // Takes the CLIPBOARD selection and never answers a request for it, as a
+    // program that hung after copying does.
+    void OwnClipboardAndNeverAnswer();
+    // How many requests for the clipboard this connection has been sent.
+    int ClipboardRequests();
+
     // "Normal", "Iconic", "Withdrawn", or "" when the window has no WM_STATE.
     std::string WmState(unsigned long window) const;
     // The window's _NET_WM_WINDOW_TYPE atoms by name.
@@ -56,6 +62,7 @@ public:
 private:
     struct Connection;
     std::unique_ptr<Connection> m_connection;
+    int m_clipboardRequests = 0;
 };
 
 }  // namespace test_support
