@@ -48,8 +48,6 @@ void ControlPeer::Sync(std::string_view name) {
         {"Visible", refresh},
         {"Enabled", refresh},
         {"InitialParent", refresh},
-        {"TabStop", refresh},
-        {"AcceptFocus", refresh},
         {"TextFont", font},
         {"TextSize", font},
         {"TextUnit", font},
@@ -78,12 +76,14 @@ void ControlPeer::Anchor(QSize growth) {
     Follow(growth.height(), control.LockTop(), control.LockBottom(), control.Top, control.Height);
 }
 
-void ControlPeer::RefreshState() {
+bool ControlPeer::RefreshState() {
     const bool shown = m_model->IsShown();
     // A hidden control keeps its own flag; it is worked out again when it shows.
     m_widget.setEnabled(shown ? m_model->AcceptsInput() : m_model->Enabled());
+    const Qt::FocusPolicy before = m_widget.focusPolicy();
     m_widget.setFocusPolicy(m_model->TakesFocus() ? Qt::StrongFocus : PolicyOutOfTabOrder());
     m_widget.setVisible(shown);
+    return m_widget.focusPolicy() != before;
 }
 
 }  // namespace fw

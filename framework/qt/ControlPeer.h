@@ -36,8 +36,9 @@ public:
     // stretches the model control by its locks.
     void Anchor(QSize growth);
     // Shown only while the control and every enclosing group box are visible;
-    // enabled only while they are all enabled.
-    void RefreshState();
+    // enabled only while they are all enabled. True when the widget's focus
+    // policy changed, which moves it into or out of the window's tab order.
+    bool RefreshState();
 
 protected:
     // The class's own properties.

@@ -218,14 +218,14 @@ void WindowPeer::ControlChanged(const RectControl& control, std::string_view nam
     ControlPeer* peer = Find(control);
     if (!peer) return;
     // A change of whether a control shows or is enabled can show, hide,
-    // enable or disable others (those a group box encloses); a change of the
-    // tab order reorders them all.
+    // enable or disable others (those a group box encloses); a change of
+    // whether a control takes the focus, or of its place in the tab order,
+    // reorders them all.
     constexpr auto states = [](WindowPeer& window) { window.RefreshStates(); };
+    constexpr auto order = [](WindowPeer& window) { window.RefreshTabOrder(); };
     static constexpr Mirror<WindowPeer> kWholeWindow[] = {
-        {"Visible", states},
-        {"Enabled", states},
-        {"InitialParent", states},
-        {"TabIndex", [](WindowPeer& window) { window.RefreshTabOrder(); }},
+        {"Visible", states}, {"Enabled", states},     {"InitialParent", states},
+        {"TabStop", states}, {"AcceptFocus", states}, {"TabIndex", order},
     };
     static_assert(NamesProperties(kWholeWindow));
     if (!MirrorChange(kWholeWindow, *this, name)) peer->Sync(name);
@@ -356,7 +356,9 @@ void WindowPeer::ApplyBackground() {
 }
 
 void WindowPeer::RefreshStates() {
-    for (ControlPeer* peer : m_controls) peer->RefreshState();
+    bool reordered = false;
+    for (ControlPeer* peer : m_controls) reordered = peer->RefreshState() || reordered;
+    if (reordered) RefreshTabOrder();
 }
 
 std::vector<ControlPeer*> WindowPeer::TabOrder() const {
@@ -369,9 +371,16 @@ std::vector<ControlPeer*> WindowPeer::TabOrder() const {
 }
 
 void WindowPeer::RefreshTabOrder() {
-    // Qt passes over the controls that take no focus, are hidden or are disabled.
-    const std::vector<ControlPeer*> order = TabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(&order[i - 1]->Widget(), &order[i]->Widget());
+    // Qt orders only widgets that take the focus some way, and passes over
+    // those that are hidden or disabled as the focus moves: the chain links
+    // every widget that may take it, whether it shows now or not.
+    QWidget* previous = nullptr;
+    for (ControlPeer* peer : TabOrder()) {
+        QWidget& widget = peer->Widget();
+        if (widget.focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, &widget);
+        previous = &widget;
+    }
 }
 
 }  // namespace fw

@@ -216,6 +216,30 @@ TEST_F(MainWindowQtTest, TabGoesDownTheBaselineColumnThenTheNestedColumnPassingO
     EXPECT_EQ(beeps, 0);
 }
 
+// The result fields, created after the inputs and out of their order, take
+// their places as they show.
+TEST_F(MainWindowQtTest, TabWalksEveryControlOnScreenByItsPlaceInTheFocusOrder) {
+    Click("SBRadioButton");
+    Click("LRadioButton");
+    const char* inputs[][2] = {{"BCHIfld", "40"},   {"BDFfld", "10"}, {"BSBCHIfld", "35"}, {"NTWLSBfld", "42"},
+                               {"NCHIfld", "52.5"}, {"NDFfld", "12"}, {"NSBCHIfld", "45"}, {"NTWLSNfld", "55"}};
+    for (const auto& [name, text] : inputs) Field(name).Text.Set(text);
+    fw::Deref(window->computeBtn()).UserMouseDown(1, 1);
+    ASSERT_TRUE(fw::Deref(window->RSBCHIfld()).IsShown());
+
+    fw::Deref(window->MLRadioButton()).SetFocus();
+    std::vector<std::string> order{Focused()};
+    for (int i = 0; i < 19; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order.push_back(Focused());
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"MLRadioButton", "SBRadioButton", "ERadioButton", "MRadioButton",
+                                               "LRadioButton",  "BCHIfld",       "BDFfld",       "BSBCHIfld",
+                                               "NTWLSBfld",     "NCHIfld",       "NDFfld",       "NSBCHIfld",
+                                               "NTWLSNfld",     "RCHIfld",       "RDFfld",       "RPfld",
+                                               "BSfld",         "NSfld",         "RSBCHIfld",    "MLRadioButton"}));
+}
+
 TEST_F(MainWindowQtTest, EveryCaptionAndLabelFitsItsControl) {
     for (const auto& info : difference_window::kControls) {
         QWidget* widget = WidgetOf(std::string(info.name).c_str());

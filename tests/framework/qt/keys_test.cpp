@@ -161,6 +161,13 @@ TEST_F(QtToolkitTest, TabFollowsTabIndexAndPassesOverWhatTakesNoFocus) {
     form.first->SetFocus();
     Press(Qt::Key_Tab, Qt::NoModifier, "\t");
     EXPECT_EQ(window->Focus(), form.area) << "a hidden control is passed over";
+
+    // A control that starts to take the focus takes its place in the order.
+    form.button->TabIndex.Set(0);
+    form.button->AcceptFocus.Set(true);
+    form.area->SetFocus();
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusOf(*window), "button");
 }
 
 }  // namespace
