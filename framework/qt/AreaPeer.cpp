@@ -51,9 +51,9 @@ void AreaPeer::InsertTyped(const QString& text) {
 
 void AreaPeer::DeleteSelection() { textCursor().removeSelectedText(); }
 
-bool AreaPeer::IsUndoing() const { return document()->isRedoAvailable(); }
-
 bool AreaPeer::UndoAvailable() const { return document()->isUndoAvailable(); }
+
+bool AreaPeer::RedoAvailable() const { return document()->isRedoAvailable(); }
 
 void AreaPeer::insertFromMimeData(const QMimeData* source) {
     // Qt 6.4 crashes on data without a format, which the middle button gets

@@ -26,10 +26,10 @@ protected:
     QString WholeSelection() const override;
     bool HasCopyableSelection() const override { return textCursor().hasSelection(); }
     bool UndoAvailable() const override;
+    bool RedoAvailable() const override;
     void SetCaret(qsizetype at) override;
     void InsertTyped(const QString& text) override;
     void DeleteSelection() override;
-    bool IsUndoing() const override;
     bool TakesLineBreaks() const override { return true; }
     void SyncKind(std::string_view name) override;
     bool HidesSelection() const override { return m_area.HideSelection(); }

@@ -5,11 +5,9 @@
 #include "framework/qt/Mirrors.h"
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QStyleOptionFrame>
@@ -55,8 +53,6 @@ void FieldPeer::DeleteSelection() {
     // del() would take the character after the caret when nothing is selected.
     if (hasSelectedText()) del();
 }
-
-bool FieldPeer::IsUndoing() const { return isRedoAvailable(); }
 
 void FieldPeer::SyncKind(std::string_view name) {
     static constexpr Mirror<FieldPeer> kMirrors[] = {
@@ -123,19 +119,6 @@ void FieldPeer::dropEvent(QDropEvent* event) {
     QLineEdit::dropEvent(&cut);
     event->setDropAction(cut.dropAction());
     event->setAccepted(cut.isAccepted());
-}
-
-void FieldPeer::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    // Qt 6.4 names the field's menu items by their texts only.
-    const QString paste = QLineEdit::tr("&Paste");
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste") && !action->text().startsWith(paste)) continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this] { RunEditCommand(EditCommand::Paste); });
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
 }
 
 }  // namespace fw

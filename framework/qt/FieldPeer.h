@@ -1,8 +1,8 @@
 #pragma once
 // The peer of a text field, a one-line edit. Besides what every text peer
 // does (TextPeers.h), the field cuts to the room LimitText leaves what the
-// middle button pastes, what is dropped on it and what the Paste of its own
-// menu inserts, the ways QLineEdit adds text past a subclass.
+// middle button pastes and what is dropped on it, the ways QLineEdit adds
+// text past a subclass.
 
 #include "framework/qt/TextPeers.h"
 #include "framework/ui/TextField.h"
@@ -24,16 +24,15 @@ protected:
     QString WholeSelection() const override;
     bool HasCopyableSelection() const override;
     bool UndoAvailable() const override { return isUndoAvailable(); }
+    bool RedoAvailable() const override { return isRedoAvailable(); }
     void SetCaret(qsizetype at) override;
     void InsertTyped(const QString& text) override;
     void DeleteSelection() override;
-    bool IsUndoing() const override;
     void SyncKind(std::string_view name) override;
     void initStyleOption(QStyleOptionFrame* option) const override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     TextField& m_field;

@@ -44,9 +44,9 @@ void MenuBarPeer::Mirror(QAction& action, const MenuItem& item) const {
 
 void MenuBarPeer::Enable(QAction& action, const MenuItem& item) const {
     if (action.isSeparator()) return;
-    const auto* focused = dynamic_cast<const EditCommandTarget*>(m_window.focusWidget());
-    action.setEnabled(MenuItemEnabled(item, &m_window.Model(), [focused](EditCommand command) {
-        return focused && focused->CanRunEditCommand(command);
+    const auto* target = dynamic_cast<const EditCommandTarget*>(m_window.EditTarget());
+    action.setEnabled(MenuItemEnabled(item, &m_window.Model(), [target](EditCommand command) {
+        return target && target->CanRunEditCommand(command);
     }));
 }
 

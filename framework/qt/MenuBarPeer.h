@@ -6,8 +6,9 @@
 // shortcuts become key sequences (ShortcutKeys), and the quit and preferences
 // items take Qt's menu roles. An item is enabled while something will act on
 // it in this window (MenuItemEnabled): the states are brought up to date as
-// a menu opens and before a shortcut key is matched. A chosen item goes to
-// ChooseMenuItem (MenuCommands.h) with this bar's window.
+// a menu opens and before a shortcut key is matched, and an edit item's are
+// those of the window's edit target (WindowPeer::EditTarget). A chosen item
+// goes to ChooseMenuItem (MenuCommands.h) with this bar's window.
 
 #include "framework/menus/MenuBar.h"
 

@@ -21,7 +21,7 @@ void ChooseMenuItem(const MenuItem& item, const Ref<Window>& chosenIn) {
             Quit(0);
         } else if (const auto command = StandardEditCommand(item.Name())) {
             const WindowPeer* frame = chosenIn && !chosenIn->IsClosed() ? PeerShowing(*chosenIn) : nullptr;
-            QWidget* focused = frame ? frame->focusWidget() : QApplication::focusWidget();
+            QWidget* focused = frame ? frame->EditTarget() : QApplication::focusWidget();
             if (auto* target = dynamic_cast<EditCommandTarget*>(focused)) target->RunEditCommand(*command);
         }
     });

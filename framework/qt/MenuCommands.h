@@ -4,7 +4,8 @@
 // the front window when none is given, or when that window has closed since).
 // An item that no binding handles gets the framework's own action: a quit
 // item quits with exit code 0, and a standard edit item (EditCommand.h) acts
-// on that window's focused text field or text area; any other item does
+// on that window's edit target (WindowPeer::EditTarget), the text field or
+// text area that held the focus when the menu opened; any other item does
 // nothing.
 
 #include "framework/core/Object.h"

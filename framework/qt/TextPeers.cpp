@@ -2,6 +2,7 @@
 
 #include "framework/qt/ClipboardText.h"
 #include "framework/qt/Conversions.h"
+#include "framework/qt/EditContextMenu.h"
 #include "framework/qt/EditLimit.h"
 #include "framework/qt/KeyCodes.h"
 #include "framework/qt/MenuBarPeer.h"
@@ -9,10 +10,12 @@
 #include "framework/qt/Unhandled.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 
@@ -80,6 +83,7 @@ void EditPeer<QtEdit>::RunEditCommand(EditCommand command) {
     if (command != EditCommand::Copy && command != EditCommand::SelectAll && this->isReadOnly()) return;
     switch (command) {
         case EditCommand::Undo: this->undo(); break;
+        case EditCommand::Redo: this->redo(); break;
         case EditCommand::Cut: this->cut(); break;
         case EditCommand::Copy: this->copy(); break;
         case EditCommand::Paste: InsertFitted(ClipboardText()); break;
@@ -94,6 +98,7 @@ bool EditPeer<QtEdit>::CanRunEditCommand(EditCommand command) const {
     const QString kept = TextWithoutSelection();
     switch (command) {
         case EditCommand::Undo: return editable && UndoAvailable();
+        case EditCommand::Redo: return editable && RedoAvailable();
         case EditCommand::Cut: return editable && HasCopyableSelection();
         case EditCommand::Copy: return HasCopyableSelection();
         // The clipboard's text is read only when Paste runs: asking for it,
@@ -104,6 +109,13 @@ bool EditPeer<QtEdit>::CanRunEditCommand(EditCommand command) const {
         case EditCommand::SelectAll: return !kept.isEmpty();
     }
     return false;
+}
+
+template <class QtEdit>
+void EditPeer<QtEdit>::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = NewEditContextMenu(*this, *this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }
 
 template <class QtEdit>

@@ -20,6 +20,9 @@
 // Undo takes back exactly the part that went in. Undo and Redo bring back
 // earlier texts whole. A change past the limit by any other way is cut back
 // afterwards, which empties the undo history.
+//
+// The right-click menu offers the edit commands by the Edit menu's rules
+// (EditContextMenu.h).
 
 #include "framework/menus/EditCommand.h"
 #include "framework/qt/ControlPeer.h"
@@ -33,6 +36,7 @@
 #include <string_view>
 #include <vector>
 
+class QContextMenuEvent;
 class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
@@ -52,8 +56,8 @@ public:
     // nothing to a read-only one. A paste is not offered to KeyDown but keeps
     // to LimitText, and every change is written back to Text.
     virtual void RunEditCommand(EditCommand command) = 0;
-    // Whether the command would change something now: Undo with something
-    // to undo, Cut and Copy with a selection that may leave the control (not
+    // Whether the command would change something now: Undo and Redo with
+    // something to undo or redo, Cut and Copy with a selection that may leave the control (not
     // a password), Delete with a selection, Select All with text not all
     // selected; a read-only text can only be copied and selected. Paste is
     // offered in any editable text without asking the clipboard, which
@@ -92,6 +96,7 @@ protected:
     // Whether some text is selected that may leave the widget (not a password).
     virtual bool HasCopyableSelection() const = 0;
     virtual bool UndoAvailable() const = 0;
+    virtual bool RedoAvailable() const = 0;
     virtual void SetCaret(qsizetype at) = 0;
     // Inserts text at the caret, over the selection, as an edit of the user's
     // that the widget can undo.
@@ -99,7 +104,7 @@ protected:
     // Deletes the selected text, if any; nothing else.
     virtual void DeleteSelection() = 0;
     // Whether the text just changed by an Undo: only then can the widget redo.
-    virtual bool IsUndoing() const = 0;
+    bool IsUndoing() const { return RedoAvailable(); }
     // Whether Return and Tab insert a line break and a tab.
     virtual bool TakesLineBreaks() const { return false; }
     virtual void SyncKind(std::string_view name) = 0;
@@ -109,6 +114,7 @@ protected:
     void ApplyColours();
     Qt::FocusPolicy PolicyOutOfTabOrder() const final { return Qt::ClickFocus; }
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     // The widget's text changed by the user's hand: write it to the model.

@@ -54,6 +54,9 @@ private:
 WindowPeer::WindowPeer(Ref<Window> model) : m_model(std::move(model)), m_content(new ContentArea(*this)) {
     setCentralWidget(m_content);
     m_placedSize = ContentSize();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now->window() == this && now != menuWidget()) m_lastFocus = now;
+    });
 }
 
 QWidget& WindowPeer::Content() const { return *m_content; }
@@ -232,6 +235,14 @@ void WindowPeer::ControlChanged(const RectControl& control, std::string_view nam
 }
 
 MenuBarPeer* WindowPeer::ShownMenuBar() const { return dynamic_cast<MenuBarPeer*>(menuWidget()); }
+
+QWidget* WindowPeer::EditTarget() const {
+    QWidget* focused = focusWidget();
+    if (!focused || focused != menuWidget()) return focused;
+    // A control hidden or disabled since cannot take the focus back.
+    const bool canHold = m_lastFocus && m_lastFocus->isVisibleTo(this) && m_lastFocus->isEnabled();
+    return canHold ? m_lastFocus.data() : nullptr;
+}
 
 bool WindowPeer::ShowsMenuItem(const MenuItem& item) const {
     const MenuBarPeer* bar = ShownMenuBar();

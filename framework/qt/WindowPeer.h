@@ -20,6 +20,7 @@
 #include "framework/ui/Window.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <string_view>
 #include <vector>
@@ -52,6 +53,18 @@ public:
     // Shows the window (placed, when it was hidden), brings it back when it
     // is minimised, raises it and makes it the active window.
     void BringToFront();
+
+    // The control that the window's edit commands act on: the focused one,
+    // or, while the menu bar holds the focus for an open menu, the one that
+    // held it before.
+    //
+    // Qt hands the window's focus to the bar at once when the menus are
+    // reached from the keyboard, and for a moment each time the pointer or
+    // an arrow key moves from one open menu to the next, as the next one
+    // opens; on X11 it tells of that move only once the next menu is open.
+    // So the window keeps, as the focus moves, the last of its widgets other
+    // than the bar to take it.
+    QWidget* EditTarget() const;
 
     // Whether the window's menu bar is, or holds, the item.
     bool ShowsMenuItem(const MenuItem& item) const;
@@ -109,6 +122,9 @@ private:
     // The frame the window manager draws around the window, as last seen
     // while it was shown; none until then.
     QMargins m_frame;
+    // The last widget of the window other than its menu bar to have taken
+    // the application's focus.
+    QPointer<QWidget> m_lastFocus;
 };
 
 }  // namespace fw

@@ -9,12 +9,15 @@
 #include "framework/qt/Conversions.h"
 #include "shell/MenuBar1.h"
 
+#include <QAbstractScrollArea>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -101,16 +104,32 @@ protected:
         action.trigger();
     }
     void Choose(const std::string& name) { OpenAndTrigger(*ActionOf(*window, name)); }
+    // The texts of the menu's enabled entries.
+    static std::vector<std::string> EnabledIn(const QMenu& menu) {
+        std::vector<std::string> enabled;
+        for (const QAction* entry : menu.actions()) {
+            if (!entry->isSeparator() && entry->isEnabled()) enabled.push_back(entry->text().toStdString());
+        }
+        return enabled;
+    }
     // The texts of the entries that are enabled as the user opens each menu.
     std::vector<std::string> EnabledEntries(const fw::Window& shown) const {
         std::vector<std::string> enabled;
         for (const QAction* title : BarOf(shown)->actions()) {
             emit title->menu()->aboutToShow();
-            for (const QAction* entry : title->menu()->actions()) {
-                if (!entry->isSeparator() && entry->isEnabled()) enabled.push_back(entry->text().toStdString());
-            }
+            const std::vector<std::string> entries = EnabledIn(*title->menu());
+            enabled.insert(enabled.end(), entries.begin(), entries.end());
         }
         return enabled;
+    }
+    // Opens the right-click menu of the text with the focus, as a click of
+    // the right button on it does.
+    static QMenu* OpenRightClickMenu() {
+        auto* text = qobject_cast<QAbstractScrollArea*>(QApplication::focusWidget());
+        QWidget* clicked = text ? text->viewport() : QApplication::focusWidget();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(2, 2), clicked->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(clicked, &click);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     }
 
     fw::Ref<MenuBar1> bar = NewMenuBar1();
@@ -357,6 +376,88 @@ TEST_F(MenuTest, TheEditMenuOpenedFromTheKeyboardActsOnTheFieldsSelection) {
     }
 }
 
+// However the Edit menu is reached, its entries are those that will act on
+// the text that held the focus, though Qt hands the focus to the bar while a
+// menu is open, and from one menu to the next.
+TEST_F(MenuTest, TheEditMenuShowsWhatItWillDoOnTheFocusedTextHoweverItIsReached) {
+    QMenuBar* menus = BarOf(*window);
+    ASSERT_TRUE(menus);
+    const auto titleAt = [&](int index) { return menus->actionGeometry(menus->actions().at(index)).center(); };
+    const auto click = [&](int index) { QTest::mouseClick(menus, Qt::LeftButton, {}, titleAt(index)); };
+    // The open menu takes the pointer's moves, and passes those over the bar on to it.
+    const auto slide = [&](int index) {
+        QWidget* popup = QApplication::activePopupWidget();
+        ASSERT_TRUE(popup);
+        const QPoint at = menus->mapToGlobal(titleAt(index));
+        QMouseEvent move(QEvent::MouseMove, popup->mapFromGlobal(at), at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(popup, &move);
+    };
+    const auto key = [](Qt::Key pressed, Qt::KeyboardModifiers modifiers = {}) {
+        QWidget* popup = QApplication::activePopupWidget();
+        QTest::keyClick(popup ? popup : QApplication::focusWidget(), pressed, modifiers);
+    };
+    constexpr int kFile = 0;
+    constexpr int kEdit = 1;
+    struct Route {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Route routes[] = {
+        {"a click on Edit", [&] { click(kEdit); }},
+        {"Alt+E", [&] { key(Qt::Key_E, Qt::AltModifier); }},
+        {"a click on File, then the mouse slid to Edit",
+         [&] {
+             click(kFile);
+             slide(kEdit);
+         }},
+        {"a click on Edit, the mouse slid to File and back",
+         [&] {
+             click(kEdit);
+             slide(kFile);
+             slide(kEdit);
+         }},
+        {"Alt+F, then Right", [&] { key(Qt::Key_F, Qt::AltModifier), key(Qt::Key_Right); }},
+        {"Alt+E, then Left and Right", [&] { key(Qt::Key_E, Qt::AltModifier), key(Qt::Key_Left), key(Qt::Key_Right); }},
+    };
+    struct Target {
+        const char* name;
+        std::function<void()> select;
+        std::vector<std::string> enabled;
+    };
+    const Target targets[] = {
+        {"part of a field selected",
+         [&] {
+             form.field->Text.Set("12345");
+             form.field->SetFocus();
+             WidgetOf<QLineEdit>(*form.field)->setSelection(1, 3);
+         },
+         {"Cu&t", "&Copy", "&Paste", "&Delete", "Select &All"}},
+        {"part of a read-only text area selected",
+         [&] {
+             form.area->Text.Set("12345");
+             form.area->ReadOnly.Set(true);
+             form.area->SetFocus();
+             auto* area = WidgetOf<QPlainTextEdit>(*form.area);
+             QTextCursor selection = area->textCursor();
+             selection.setPosition(1);
+             selection.setPosition(4, QTextCursor::KeepAnchor);
+             area->setTextCursor(selection);
+         },
+         {"&Copy", "Select &All"}},
+    };
+    for (const Target& target : targets) {
+        for (const Route& route : routes) {
+            target.select();
+            route.open();
+            auto* edit = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_TRUE(edit && edit->title() == "&Edit") << route.name;
+            EXPECT_EQ(EnabledIn(*edit), target.enabled) << target.name << ", " << route.name;
+            while (QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
+            if (menus->hasFocus()) QTest::keyClick(menus, Qt::Key_Escape);
+        }
+    }
+}
+
 TEST_F(MenuTest, CtrlKeysGoToTheMenusEnabledItemsAndNeverToKeyDown) {
     auto* field = WidgetOf<QLineEdit>(*form.field);
     form.field->SetFocus();
@@ -465,11 +566,64 @@ TEST_F(MenuTest, AnEntryIsEnabledOnlyWhileSomethingWillActOnItInItsWindow) {
          {"&Quit", "About Varnelstrophe", "&Paste", "Info"}},
     };
     // clang-format on
+    // The right-click menu of the focused text enables the same commands as
+    // the Edit menu, and Redo beside them; the texts differ in their
+    // mnemonics and the keys they show.
+    const auto commands = [](std::vector<std::string> texts) {
+        std::vector<std::string> names;
+        for (std::string& text : texts) {
+            std::erase(text, '&');
+            text = text.substr(0, text.find('\t'));
+            if (text != "Quit" && text != "About Varnelstrophe" && text != "Info" && text != "Redo")
+                names.push_back(text);
+        }
+        return names;
+    };
     for (const Step& step : steps) {
         step.act();
         EXPECT_EQ(EnabledEntries(*window), step.enabled) << step.what;
+        if (!qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
+            !qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())) {
+            continue;
+        }
+        QMenu* rightClick = OpenRightClickMenu();
+        ASSERT_TRUE(rightClick) << step.what;
+        EXPECT_EQ(commands(EnabledIn(*rightClick)), commands(step.enabled)) << step.what;
+        rightClick->close();
     }
     EXPECT_EQ(calls, 0);
+}
+
+TEST_F(MenuTest, TheRightClickMenuOffersTheEditCommandsAndRedo) {
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    form.field->Text.Set("12345");
+    form.field->SetFocus();
+    field->setSelection(1, 3);
+    QMenu* menu = OpenRightClickMenu();
+    ASSERT_TRUE(menu);
+    // The keys each entry shows follow the desktop's conventions.
+    std::vector<std::string> entries;
+    for (const QAction* entry : menu->actions()) {
+        entries.push_back(entry->isSeparator() ? "-" : entry->text().section(u'\t', 0, 0).toStdString());
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "Delete", "-",
+                                                 "Select All"}));
+    EXPECT_EQ(menu->actions().at(3)->text(), "Cu&t\tCtrl+X");
+    menu->actions().at(3)->trigger();
+    EXPECT_EQ(form.field->Text(), "15") << "Cut";
+    EXPECT_EQ(QApplication::clipboard()->text(), "234");
+    menu->close();
+
+    menu = OpenRightClickMenu();
+    EXPECT_EQ(EnabledIn(*menu), (std::vector<std::string>{"&Undo\tCtrl+Z", "&Paste\tCtrl+V", "Select All\tCtrl+A"}));
+    menu->actions().at(0)->trigger();
+    EXPECT_EQ(form.field->Text(), "12345") << "Undo";
+    menu->close();
+    menu = OpenRightClickMenu();
+    EXPECT_TRUE(menu->actions().at(1)->isEnabled());
+    menu->actions().at(1)->trigger();
+    EXPECT_EQ(form.field->Text(), "15") << "Redo";
+    menu->close();
 }
 
 // Clipboard contents that count every question asked of them: what formats
@@ -532,13 +686,38 @@ TEST_F(MenuTest, OpeningAMenuOrPressingAShortcutNeverAsksTheClipboardOnlyPasteRe
     EXPECT_GT(*questions, 0);
     EXPECT_EQ(form.field->Text(), "123456");
 
-    // A clipboard without text: Paste is offered, and pastes nothing.
+    // A clipboard without text: Paste is offered, and pastes nothing, from
+    // the Edit menu and from the right-click menu alike.
+    for (const bool rightClick : {false, true}) {
+        form.field->Text.Set("12");
+        field->setSelection(0, 1);
+        watch(QString());
+        if (rightClick) {
+            QMenu* menu = OpenRightClickMenu();
+            ASSERT_TRUE(menu);
+            EXPECT_EQ(*questions, 0) << "the right-click menu opened without asking the clipboard";
+            QAction* paste = menu->actions().at(5);
+            EXPECT_TRUE(paste->isEnabled());
+            paste->trigger();
+            menu->close();
+        } else {
+            Choose("EditPaste");
+        }
+        EXPECT_EQ(form.field->Text(), "12") << rightClick;
+        EXPECT_EQ(field->selectedText(), "1") << "the selection stays";
+    }
+
+    // The right-click menu's Paste keeps to the limit, past KeyDown.
+    recorder->keys.clear();
     form.field->Text.Set("12");
-    field->setSelection(0, 1);
-    watch(QString());
-    Choose("EditPaste");
-    EXPECT_EQ(form.field->Text(), "12");
-    EXPECT_EQ(field->selectedText(), "1") << "the selection stays";
+    field->end(false);
+    watch("3456789");
+    QMenu* menu = OpenRightClickMenu();
+    ASSERT_TRUE(menu);
+    menu->actions().at(5)->trigger();
+    menu->close();
+    EXPECT_EQ(form.field->Text(), "123456");
+    EXPECT_TRUE(recorder->keys.empty());
 }
 
 TEST_F(MenuTest, ACommandGoesToTheWindowWhoseBarItWasChosenIn) {
