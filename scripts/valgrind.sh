@@ -4,31 +4,54 @@
 # definite leak (the blocks Qt keeps reachable until exit are not errors).
 # scripts/valgrind.supp covers what system libraries report. Needs valgrind
 # (apt-get install valgrind) and, for the X11 suite, xvfb-run.
+#   scripts/valgrind.sh --list <build folder>   prints the command of each run
+#       for that build, a line "run <name>" and then a line a word, each word
+#       indented by two spaces; it builds and runs nothing
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build="$root/build/plain"
-command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
-(cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain -j "${JOBS:-$(nproc)}")
+if [ "${1:-}" = --list ]; then
+  build=$(cd "${2:?scripts/valgrind.sh --list <build folder>}" && pwd)
+  list=true
+else
+  build="$root/build/plain"
+  list=false
+  command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
+  (cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain -j "${JOBS:-$(nproc)}")
+fi
 
 memcheck=(valgrind -q --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
           --show-leak-kinds=definite --suppressions="$root/scripts/valgrind.supp")
+export GTEST_BRIEF=1
+failed=()
+# Runs the command given, or with --list prints it; a run that fails is named
+# in failed.
+run() {
+  local name=$1
+  shift
+  if $list; then
+    echo "run $name"
+    printf '  %s\n' "$@"
+  else
+    echo "-- $name"
+    "$@" || failed+=("$name")
+  fi
+}
+
 # The programs that need an X display are those CTest runs under xvfb-run:
 # each runs here on the screen its test gives it, with memcheck between
 # xvfb-run's options and the program.
 xvfb_commands=$(cd "$build" && ctest -N -V | sed -n 's/^[0-9]*: Test command: \(.*xvfb-run .*\)$/\1/p')
-failed=()
 for program in "$build"/bin/*_tests; do
   name=$(basename "$program")
-  echo "-- $name"
   xvfb_command=$(grep -F "/bin/$name\"" <<<"$xvfb_commands" || true)
   if [ -n "$xvfb_command" ]; then
     eval "command=($xvfb_command)"
-    QT_QPA_PLATFORM=xcb "${command[@]:0:${#command[@]}-1}" "${memcheck[@]}" "$program" --gtest_brief=1 ||
-      failed+=("$name")
+    run "$name" env QT_QPA_PLATFORM=xcb "${command[@]:0:${#command[@]}-1}" "${memcheck[@]}" "$program"
   else
-    QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$program" --gtest_brief=1 || failed+=("$name")
+    run "$name" env QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$program"
   fi
 done
+$list && exit 0
 if [ ${#failed[@]} -gt 0 ]; then
   echo "valgrind found faults in: ${failed[*]}" >&2
   exit 1
