@@ -19,8 +19,12 @@ else
   (cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain -j "${JOBS:-$(nproc)}")
 fi
 
+# A child a program forks (libdbus starting a session bus, QProcess, posix_spawn)
+# stays silent: the blocks it reports lost are those its parent's other
+# threads held, which do not live on in it.
 memcheck=(valgrind -q --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
-          --show-leak-kinds=definite --suppressions="$root/scripts/valgrind.supp")
+          --show-leak-kinds=definite --child-silent-after-fork=yes
+          --suppressions="$root/scripts/valgrind.supp")
 export GTEST_BRIEF=1
 failed=()
 # Runs the command given, or with --list prints it; a run that fails is named
