@@ -3,58 +3,76 @@
 # build under valgrind's memcheck and fails when one reports an error or a
 # definite leak (the blocks Qt keeps reachable until exit are not errors).
 # scripts/valgrind.supp covers what system libraries report. Needs valgrind
-# (apt-get install valgrind) and, for the X11 suite, xvfb-run.
+# (apt-get install valgrind) and, for the X11 suites, xvfb-run.
+# A program that CTest runs under xvfb-run runs once for each such test, as
+# CTest runs it (the test's environment and command) with memcheck right
+# before the program; every other test program runs once, whole, on the
+# offscreen platform. scripts/valgrind-runs.cmake lists the runs.
 #   scripts/valgrind.sh --list <build folder>   prints the command of each run
 #       for that build, a line "run <name>" and then a line a word, each word
 #       indented by two spaces; it builds and runs nothing
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --list ]; then
-  build=$(cd "${2:?scripts/valgrind.sh --list <build folder>}" && pwd)
+  build=$(cd "${2:?scripts/valgrind.sh --list <build folder>}" && pwd -P)
   list=true
 else
-  build="$root/build/plain"
-  list=false
   command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
   (cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain -j "${JOBS:-$(nproc)}")
+  build=$(cd "$root/build/plain" && pwd -P)
+  list=false
 fi
 
+# Each run writes valgrind's log to a folder of its own, a file a process.
+logs="$build/memcheck"
 # A child a program forks (libdbus starting a session bus, QProcess, posix_spawn)
 # stays silent: the blocks it reports lost are those its parent's other
 # threads held, which do not live on in it.
-memcheck=(valgrind -q --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
+memcheck=(valgrind --tool=memcheck --error-exitcode=3 --leak-check=full --errors-for-leak-kinds=definite
           --show-leak-kinds=definite --child-silent-after-fork=yes
           --suppressions="$root/scripts/valgrind.supp")
 export GTEST_BRIEF=1
 failed=()
-# Runs the command given, or with --list prints it; a run that fails is named
-# in failed.
+# Makes the run $name, or with --list prints its command: the words in before,
+# memcheck, then those in after, which start with the program. A run that
+# fails is named in failed, and its logs are shown.
 run() {
-  local name=$1
-  shift
+  local command=("${before[@]}" "${memcheck[@]}" --log-file="$logs/$name/%p.log" "${after[@]}")
   if $list; then
     echo "run $name"
-    printf '  %s\n' "$@"
-  else
-    echo "-- $name"
-    "$@" || failed+=("$name")
+    printf '  %s\n' "${command[@]}"
+    return
+  fi
+  echo "-- $name"
+  mkdir -p "$logs/$name"
+  if ! "${command[@]}"; then
+    failed+=("$name")
+    cat "$logs/$name"/*.log >&2
   fi
 }
 
-# The programs that need an X display are those CTest runs under xvfb-run:
-# each runs here on the screen its test gives it, with memcheck between
-# xvfb-run's options and the program.
-xvfb_commands=$(cd "$build" && ctest -N -V | sed -n 's/^[0-9]*: Test command: \(.*xvfb-run .*\)$/\1/p')
-for program in "$build"/bin/*_tests; do
-  name=$(basename "$program")
-  xvfb_command=$(grep -F "/bin/$name\"" <<<"$xvfb_commands" || true)
-  if [ -n "$xvfb_command" ]; then
-    eval "command=($xvfb_command)"
-    run "$name" env QT_QPA_PLATFORM=xcb "${command[@]:0:${#command[@]}-1}" "${memcheck[@]}" "$program"
-  else
-    run "$name" env QT_QPA_PLATFORM=offscreen "${memcheck[@]}" "$program"
-  fi
+runs=$(mktemp)
+trap 'rm -f "$runs"' EXIT
+cmake -DBUILD="$build" -DOUTPUT="$runs" -P "$root/scripts/valgrind-runs.cmake"
+mapfile -t lines <"$runs"
+$list || rm -rf "$logs"
+name=
+for line in "${lines[@]}"; do
+  case $line in
+    "run "*)
+      [ -z "$name" ] || run
+      name=${line#run }
+      before=()
+      after=()
+      side=before
+      ;;
+    memcheck) side=after ;;
+    "word "*)
+      if [ "$side" = before ]; then before+=("${line#word }"); else after+=("${line#word }"); fi
+      ;;
+  esac
 done
+[ -z "$name" ] || run
 $list && exit 0
 if [ ${#failed[@]} -gt 0 ]; then
   echo "valgrind found faults in: ${failed[*]}" >&2
