@@ -7,7 +7,10 @@
 # A program that CTest runs under xvfb-run runs once for each such test, as
 # CTest runs it (the test's environment and command) with memcheck right
 # before the program; every other test program runs once, whole, on the
-# offscreen platform. scripts/valgrind-runs.cmake lists the runs.
+# offscreen platform. scripts/valgrind-runs.cmake lists the runs. Each run
+# leaves valgrind's logs in build/plain/memcheck/<run>/, and the script fails
+# as well, naming the run, where none of them is memcheck's log of the run's
+# program and arguments.
 #   scripts/valgrind.sh --list <build folder>   prints the command of each run
 #       for that build, a line "run <name>" and then a line a word, each word
 #       indented by two spaces; it builds and runs nothing
@@ -33,6 +36,36 @@ memcheck=(valgrind --tool=memcheck --error-exitcode=3 --leak-check=full --errors
           --suppressions="$root/scripts/valgrind.supp")
 export GTEST_BRIEF=1
 failed=()
+# The runs made, and for each the command line valgrind's log names.
+made=()
+command_lines=()
+# The command line valgrind's log names for the words given: the words
+# joined by spaces, with a backslash before each space, \, < and >.
+valgrind_command_line() {
+  local word words=()
+  for word; do
+    word=${word//\\/\\\\}
+    word=${word// /\\ }
+    word=${word//</\\<}
+    word=${word//>/\\>}
+    words+=("$word")
+  done
+  echo "${words[*]}"
+}
+# Whether one of the logs in the folder $1 is memcheck's, of a process
+# started on the command line $2.
+ran_under_memcheck() {
+  local log header line
+  for log in "$1"/*.log; do
+    [ -f "$log" ] || continue
+    mapfile -t header < <(sed -n '1,10s/^==[0-9]*== //p' "$log")
+    [ "${header[0]:-}" = "Memcheck, a memory error detector" ] || continue
+    for line in "${header[@]}"; do
+      [ "$line" = "Command: $2" ] && return 0
+    done
+  done
+  return 1
+}
 # Makes the run $name, or with --list prints its command: the words in before,
 # memcheck, then those in after, which start with the program. A run that
 # fails is named in failed, and its logs are shown.
@@ -45,6 +78,8 @@ run() {
   fi
   echo "-- $name"
   mkdir -p "$logs/$name"
+  made+=("$name")
+  command_lines+=("$(valgrind_command_line "${after[@]}")")
   if ! "${command[@]}"; then
     failed+=("$name")
     cat "$logs/$name"/*.log >&2
@@ -74,8 +109,19 @@ for line in "${lines[@]}"; do
 done
 [ -z "$name" ] || run
 $list && exit 0
+# A run that left no log of memcheck's on its program, a slip in how its
+# command was put together, is named as well: it may have passed unchecked.
+unchecked=()
+for i in "${!made[@]}"; do
+  ran_under_memcheck "$logs/${made[i]}" "${command_lines[i]}" || unchecked+=("${made[i]}")
+done
 if [ ${#failed[@]} -gt 0 ]; then
   echo "valgrind found faults in: ${failed[*]}" >&2
+fi
+if [ ${#unchecked[@]} -gt 0 ]; then
+  echo "no log of memcheck's shows it ran the program of: ${unchecked[*]}" >&2
+fi
+if [ ${#failed[@]} -gt 0 ] || [ ${#unchecked[@]} -gt 0 ]; then
   exit 1
 fi
 echo "every test program ran clean under valgrind"
