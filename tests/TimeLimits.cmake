@@ -1,36 +1,20 @@
 # Lists the tests of the build in BUILD as CTest sees them, those that test
 # programs report once built included, and fails naming each test that has
 # no TIMEOUT: such a test, once it hangs, would keep a run waiting for ever.
-#   cmake -DCTEST=<ctest> -DBUILD=<build folder> -P TimeLimits.cmake
-execute_process(COMMAND ${CTEST} --show-only=json-v1
-                WORKING_DIRECTORY ${BUILD} OUTPUT_VARIABLE listing RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "ctest could not list the tests of ${BUILD}")
-endif()
+#   cmake -DBUILD=<build folder> -P TimeLimits.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/CTestListing.cmake)
+ctest_listing(${BUILD} listing indices)
 
-string(JSON count LENGTH "${listing}" tests)
 set(unlimited "")
-if(count GREATER 0)
-  math(EXPR last "${count} - 1")
-  foreach(index RANGE ${last})
-    string(JSON test GET "${listing}" tests ${index})
+foreach(index IN LISTS indices)
+  string(JSON test GET "${listing}" tests ${index})
+  ctest_test_property("${test}" TIMEOUT timeout)
+  if(NOT DEFINED timeout)
     string(JSON name GET "${test}" name)
-    string(JSON properties ERROR_VARIABLE none LENGTH "${test}" properties)
-    set(limited FALSE)
-    if(NOT none AND properties GREATER 0)
-      math(EXPR lastProperty "${properties} - 1")
-      foreach(property RANGE ${lastProperty})
-        string(JSON property GET "${test}" properties ${property} name)
-        if(property STREQUAL "TIMEOUT")
-          set(limited TRUE)
-        endif()
-      endforeach()
-    endif()
-    if(NOT limited)
-      list(APPEND unlimited "${name}")
-    endif()
-  endforeach()
-endif()
+    list(APPEND unlimited "${name}")
+  endif()
+endforeach()
+list(LENGTH indices count)
 
 list(LENGTH unlimited missing)
 if(missing GREATER 0)
