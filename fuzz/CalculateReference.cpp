@@ -1,7 +1,6 @@
 #include "CalculateReference.h"
 
-#include "framework/text/Characters.h"
-#include "framework/text/Utf8.h"
+#include "ShownNumberReference.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 
@@ -16,32 +15,6 @@
 #include <utility>
 
 namespace calculate_reference {
-
-std::optional<long double> PlainNumber(std::string_view text, bool point) {
-    // The text as it is drawn: blanks as ' ', right-to-left marks as 'R',
-    // digits and points as themselves, anything else as '?'.
-    std::string drawn;
-    for (std::size_t at = 0; at < text.size(); at = fw::utf8::NextCharacter(text, at)) {
-        const char32_t code = fw::utf8::CodePointAt(text, at);
-        if (fw::IsShownAsNothing(code)) continue;
-        const char32_t ascii = fw::AsciiForm(code);
-        const bool numeral = ascii == U'.' || (ascii >= U'0' && ascii <= U'9');
-        drawn += fw::IsShownAsBlank(code)      ? ' '
-                 : fw::IsRightToLeftMark(code) ? 'R'
-                 : numeral                     ? static_cast<char>(ascii)
-                                               : '?';
-    }
-    const std::size_t first = drawn.find_first_not_of(" R");
-    if (first == std::string::npos) return std::nullopt;
-    const std::string number = drawn.substr(first, drawn.find_last_not_of(" R") + 1 - first);
-    // A mark at an end keeps the digits in order only beside a digit.
-    const bool marked = drawn.find('R') != std::string::npos;
-    if (marked && (number.front() == '.' || number.back() == '.')) return std::nullopt;
-    if (number.find_first_not_of(point ? "0123456789." : "0123456789") != std::string::npos) return std::nullopt;
-    if (std::count(number.begin(), number.end(), '.') > 1) return std::nullopt;
-    if (number.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    return std::strtold(number.c_str(), nullptr);
-}
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "CalculateCheck.h"
 #include "CalculateReference.h"
+#include "ShownNumberReference.h"
 
 #include "difference_window/ShownNumber.h"
 #include "framework/ui/RadioButton.h"
