@@ -2,8 +2,6 @@
 
 #include "CalculateReference.h"
 
-#include "difference_window/Refusals.h"
-#include "framework/app/Services.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
 
@@ -24,6 +22,12 @@ constexpr std::array<std::string_view, 10> kScaledResults{"BSlabel",     "BSfld"
 
 std::string TextOf(ControlWnd& window, std::string_view field) { return Named<fw::TextField>(window, field).Text(); }
 bool Visible(ControlWnd& window, std::string_view control) { return Named<fw::RectControl>(window, control).Visible(); }
+
+// The Name of the control holding the focus, or nothing.
+std::string FocusOf(ControlWnd& window) {
+    const fw::Ref<fw::RectControl> focus = window.Focus();
+    return focus ? focus->Name() : std::string();
+}
 
 Form ReadForm(ControlWnd& window) {
     const auto value = [&](std::string_view radio) { return Named<fw::RadioButton>(window, radio).Value(); };
@@ -78,6 +82,8 @@ void PressCalculateAndCheck(fw::HeadlessToolkit& toolkit, ControlWnd& window) {
     const Form form = ReadForm(window);
     const Results before = Snapshot(window);
     const std::size_t boxesBefore = toolkit.MessageBoxes().size();
+    const std::string focusBefore = FocusOf(window);
+    const std::size_t focusMovesBefore = toolkit.FocusMoves().size();
 
     Named<fw::BevelButton>(window, "computeBtn").UserMouseDown(1, 1);
 
@@ -85,10 +91,19 @@ void PressCalculateAndCheck(fw::HeadlessToolkit& toolkit, ControlWnd& window) {
     const int refusal = calculate_reference::ExpectedRefusal(form);
     std::string faults;
     if (refusal != 0) {
-        const difference_window::Refusal& expected = difference_window::RefusalOf(difference_window::Message(refusal));
-        const std::string text = std::string(expected.text) + (expected.lineEnd ? fw::EndOfLine() : "");
-        if (boxes != 1 || toolkit.MessageBoxes().back().text != text) {
-            faults += "not refused with message " + std::to_string(refusal) + "\n";
+        const calculate_reference::Refusal& expected = calculate_reference::RefusalNumbered(refusal);
+        const std::string message = "message " + std::to_string(refusal);
+        if (boxes != 1 || toolkit.MessageBoxes().back().text != expected.box) {
+            faults += "not refused with " + message + "\n";
+        } else if (toolkit.MessageBoxes().back().focusBefore != focusBefore) {
+            faults += "the focus moved before the box of " + message + " was closed\n";
+        }
+        if (expected.focus.empty() && toolkit.FocusMoves().size() != focusMovesBefore) {
+            faults += message + " moved the focus\n";
+        }
+        const std::string focus = expected.focus.empty() ? focusBefore : std::string(expected.focus);
+        if (FocusOf(window) != focus) {
+            faults += "after " + message + " the focus is on \"" + FocusOf(window) + "\", not \"" + focus + "\"\n";
         }
         if (!(Snapshot(window) == before)) faults += "a refused request changed the results or what is shown\n";
     } else if (boxes != 0) {

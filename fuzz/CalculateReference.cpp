@@ -156,6 +156,29 @@ bool ShowsProbability(std::string_view shown, Real low, Real high, std::int32_t 
 
 int ExpectedRefusal(const Form& form) { return Reckon(form).refusal; }
 
+const Refusal& RefusalNumbered(int number) {
+    // The texts are as the user reads them. The line end is the platform's,
+    // "\n" on this one; the LISREL requests for the SB values and both for
+    // the NTWLS values have none.
+    static constexpr std::array<Refusal, 14> kRefusals{{
+        {"Select either ML difference or SB difference test.", ""},
+        {"Select the SEM program used to compute chi-square values.", ""},
+        {"Please enter the ML chi-square value of the baseline model\n", "BCHIfld"},
+        {"Please enter the degrees of freedom for the baseline model\n", "BDFfld"},
+        {"Please enter the ML chi-square value of the nested comparison model\n", "NCHIfld"},
+        {"Please enter the degrees of freedom for the nested comparison model\n", "NDFfld"},
+        {"Nested chi-square must be larger than ML chi-square.\n", "BCHIfld"},
+        {"Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
+        {"Please enter the SB chi-square value of the baseline model\n", "BSBCHIfld"},
+        {"Please enter the SB chi-square value of the nested comparison model\n", "NSBCHIfld"},
+        {"Please enter the SB chi-square value of the baseline model", "BSBCHIfld"},
+        {"Please enter the SB chi-square value of the nested comparison model", "NSBCHIfld"},
+        {"Please enter the NTWLS chi-square value of the baseline model.", "NTWLSBfld"},
+        {"Please enter the NTWLS chi-square value of the nested comparison model.", "NTWLSNfld"},
+    }};
+    return kRefusals.at(static_cast<std::size_t>(number - 1));
+}
+
 std::string Disagreement(const Form& form, const Shown& shown) {
     const Reckoning r = Reckon(form);
     std::string faults;

@@ -56,6 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fw::Ref<ControlWnd> window = ControlWnd::Instance();
     // The first byte holds the radio values and, in its top three bits, how
     // the earlier results stand; the rest, split at each kTextEnd, the texts.
+    // A byte after the eighth text puts the focus on an input before the
+    // press, so that a refusal that leaves the focus alone is told from one
+    // that moves it.
     for (std::size_t i = 0; i < kRadios.size(); ++i) {
         Named<fw::RadioButton>(*window, kRadios[i]).Value.Set(((data[0] >> i) & 1) != 0);
     }
@@ -73,6 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckReader(text, name == "BDFfld" || name == "NDFfld");
         auto& field = Named<fw::TextField>(*window, name);
         field.Text.Set(field.FitToLimit("", text));
+    }
+    if (at < size) {
+        Named<fw::TextField>(*window, calculate_reference::kInputs[data[at] % calculate_reference::kInputs.size()])
+            .SetFocus();
     }
 
     PressCalculateAndCheck(toolkit, *window);
