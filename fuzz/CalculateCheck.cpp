@@ -1,6 +1,7 @@
 #include "CalculateCheck.h"
 
 #include "CalculateReference.h"
+#include "FieldReaderCheck.h"
 
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
@@ -55,16 +56,6 @@ Results Snapshot(ControlWnd& window) {
     Results results{{}, ReadResults(window), Named<fw::RectControl>(window, "NewBtn").Enabled()};
     for (const auto& info : difference_window::kControls) results.visible.push_back(Visible(window, info.name));
     return results;
-}
-
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%02X", c);
-        out += c >= 0x20 && c < 0x7F && c != '\\' ? std::string(1, static_cast<char>(c)) : std::string(hex);
-    }
-    return out;
 }
 
 [[noreturn]] void Fail(const Form& form, const std::string& faults) {
