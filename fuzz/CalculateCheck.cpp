@@ -1,9 +1,8 @@
 #include "CalculateCheck.h"
 
 #include "CalculateReference.h"
+#include "FieldReaderCheck.h"
 
-#include "difference_window/Refusals.h"
-#include "framework/app/Services.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
 
@@ -24,6 +23,12 @@ constexpr std::array<std::string_view, 10> kScaledResults{"BSlabel",     "BSfld"
 
 std::string TextOf(ControlWnd& window, std::string_view field) { return Named<fw::TextField>(window, field).Text(); }
 bool Visible(ControlWnd& window, std::string_view control) { return Named<fw::RectControl>(window, control).Visible(); }
+
+// The Name of the control holding the focus, or nothing.
+std::string FocusOf(ControlWnd& window) {
+    const fw::Ref<fw::RectControl> focus = window.Focus();
+    return focus ? focus->Name() : std::string();
+}
 
 Form ReadForm(ControlWnd& window) {
     const auto value = [&](std::string_view radio) { return Named<fw::RadioButton>(window, radio).Value(); };
@@ -53,16 +58,6 @@ Results Snapshot(ControlWnd& window) {
     return results;
 }
 
-std::string Escaped(std::string_view text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "\\x%02X", c);
-        out += c >= 0x20 && c < 0x7F && c != '\\' ? std::string(1, static_cast<char>(c)) : std::string(hex);
-    }
-    return out;
-}
-
 [[noreturn]] void Fail(const Form& form, const std::string& faults) {
     std::fprintf(stderr, "Calculate disagrees with the reference:\n%sradios ML %d SB %d EQS %d Mplus %d LISREL %d\n",
                  faults.c_str(), form.ml, form.sb, form.eqs, form.mplus, form.lisrel);
@@ -78,6 +73,8 @@ void PressCalculateAndCheck(fw::HeadlessToolkit& toolkit, ControlWnd& window) {
     const Form form = ReadForm(window);
     const Results before = Snapshot(window);
     const std::size_t boxesBefore = toolkit.MessageBoxes().size();
+    const std::string focusBefore = FocusOf(window);
+    const std::size_t focusMovesBefore = toolkit.FocusMoves().size();
 
     Named<fw::BevelButton>(window, "computeBtn").UserMouseDown(1, 1);
 
@@ -85,10 +82,19 @@ void PressCalculateAndCheck(fw::HeadlessToolkit& toolkit, ControlWnd& window) {
     const int refusal = calculate_reference::ExpectedRefusal(form);
     std::string faults;
     if (refusal != 0) {
-        const difference_window::Refusal& expected = difference_window::RefusalOf(difference_window::Message(refusal));
-        const std::string text = std::string(expected.text) + (expected.lineEnd ? fw::EndOfLine() : "");
-        if (boxes != 1 || toolkit.MessageBoxes().back().text != text) {
-            faults += "not refused with message " + std::to_string(refusal) + "\n";
+        const calculate_reference::Refusal& expected = calculate_reference::RefusalNumbered(refusal);
+        const std::string message = "message " + std::to_string(refusal);
+        if (boxes != 1 || toolkit.MessageBoxes().back().text != expected.box) {
+            faults += "not refused with " + message + "\n";
+        } else if (toolkit.MessageBoxes().back().focusBefore != focusBefore) {
+            faults += "the focus moved before the box of " + message + " was closed\n";
+        }
+        if (expected.focus.empty() && toolkit.FocusMoves().size() != focusMovesBefore) {
+            faults += message + " moved the focus\n";
+        }
+        const std::string focus = expected.focus.empty() ? focusBefore : std::string(expected.focus);
+        if (FocusOf(window) != focus) {
+            faults += "after " + message + " the focus is on \"" + FocusOf(window) + "\", not \"" + focus + "\"\n";
         }
         if (!(Snapshot(window) == before)) faults += "a refused request changed the results or what is shown\n";
     } else if (boxes != 0) {

@@ -1,9 +1,10 @@
 #pragma once
 // Presses Calculate as a user does and holds what the request leaves against
 // the reference of CalculateReference.h:
-// - where the reference refuses: exactly its message in one box, and every
-//   result text, every control's visibility and New's enabled flag as they
-//   were;
+// - where the reference refuses: exactly its message in one box, shown while
+//   the focus is where it was; then the focus on the input the reference
+//   names, or, for the two choices, not moved at all; and every result text,
+//   every control's visibility and New's enabled flag as they were;
 // - where it shows results: no box, the result controls shown, New enabled,
 //   each result within its rounding of the reference, and the ML test
 //   leaving the scaled results and the warning as they were.

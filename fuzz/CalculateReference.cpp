@@ -1,7 +1,6 @@
 #include "CalculateReference.h"
 
-#include "framework/text/Characters.h"
-#include "framework/text/Utf8.h"
+#include "ShownNumberReference.h"
 
 #include <boost/math/special_functions/gamma.hpp>
 
@@ -16,32 +15,6 @@
 #include <utility>
 
 namespace calculate_reference {
-
-std::optional<long double> PlainNumber(std::string_view text, bool point) {
-    // The text as it is drawn: blanks as ' ', right-to-left marks as 'R',
-    // digits and points as themselves, anything else as '?'.
-    std::string drawn;
-    for (std::size_t at = 0; at < text.size(); at = fw::utf8::NextCharacter(text, at)) {
-        const char32_t code = fw::utf8::CodePointAt(text, at);
-        if (fw::IsShownAsNothing(code)) continue;
-        const char32_t ascii = fw::AsciiForm(code);
-        const bool numeral = ascii == U'.' || (ascii >= U'0' && ascii <= U'9');
-        drawn += fw::IsShownAsBlank(code)      ? ' '
-                 : fw::IsRightToLeftMark(code) ? 'R'
-                 : numeral                     ? static_cast<char>(ascii)
-                                               : '?';
-    }
-    const std::size_t first = drawn.find_first_not_of(" R");
-    if (first == std::string::npos) return std::nullopt;
-    const std::string number = drawn.substr(first, drawn.find_last_not_of(" R") + 1 - first);
-    // A mark at an end keeps the digits in order only beside a digit.
-    const bool marked = drawn.find('R') != std::string::npos;
-    if (marked && (number.front() == '.' || number.back() == '.')) return std::nullopt;
-    if (number.find_first_not_of(point ? "0123456789." : "0123456789") != std::string::npos) return std::nullopt;
-    if (std::count(number.begin(), number.end(), '.') > 1) return std::nullopt;
-    if (number.find_first_of("0123456789") == std::string::npos) return std::nullopt;
-    return std::strtold(number.c_str(), nullptr);
-}
 
 namespace {
 
@@ -182,6 +155,29 @@ bool ShowsProbability(std::string_view shown, Real low, Real high, std::int32_t 
 }  // namespace
 
 int ExpectedRefusal(const Form& form) { return Reckon(form).refusal; }
+
+const Refusal& RefusalNumbered(int number) {
+    // The texts are as the user reads them. The line end is the platform's,
+    // "\n" on this one; the LISREL requests for the SB values and both for
+    // the NTWLS values have none.
+    static constexpr std::array<Refusal, 14> kRefusals{{
+        {"Select either ML difference or SB difference test.", ""},
+        {"Select the SEM program used to compute chi-square values.", ""},
+        {"Please enter the ML chi-square value of the baseline model\n", "BCHIfld"},
+        {"Please enter the degrees of freedom for the baseline model\n", "BDFfld"},
+        {"Please enter the ML chi-square value of the nested comparison model\n", "NCHIfld"},
+        {"Please enter the degrees of freedom for the nested comparison model\n", "NDFfld"},
+        {"Nested chi-square must be larger than ML chi-square.\n", "BCHIfld"},
+        {"Nested degrees of freedom must be greater than ML degrees of freedom\n", "BDFfld"},
+        {"Please enter the SB chi-square value of the baseline model\n", "BSBCHIfld"},
+        {"Please enter the SB chi-square value of the nested comparison model\n", "NSBCHIfld"},
+        {"Please enter the SB chi-square value of the baseline model", "BSBCHIfld"},
+        {"Please enter the SB chi-square value of the nested comparison model", "NSBCHIfld"},
+        {"Please enter the NTWLS chi-square value of the baseline model.", "NTWLSBfld"},
+        {"Please enter the NTWLS chi-square value of the nested comparison model.", "NTWLSNfld"},
+    }};
+    return kRefusals.at(static_cast<std::size_t>(number - 1));
+}
 
 std::string Disagreement(const Form& form, const Shown& shown) {
     const Reckoning r = Reckon(form);

@@ -8,16 +8,14 @@
 
 #include "CalculateCheck.h"
 #include "CalculateReference.h"
+#include "FieldReaderCheck.h"
 
-#include "difference_window/ShownNumber.h"
 #include "framework/ui/RadioButton.h"
 #include "framework/ui/TextField.h"
 
 #include <array>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -31,22 +29,6 @@ constexpr std::array<std::string_view, 6> kResults{"RCHIfld", "RDFfld", "BSfld",
 // may hold NUL and every other control character.
 constexpr std::uint8_t kTextEnd = 0xFF;
 
-// The program's reader and the reference agree on whether the text shows a
-// plain number and on its value, give or take the one unit in the last place
-// that rounding through long double may cost on long digit strings.
-void CheckReader(std::string_view text, bool degreesOfFreedom) {
-    using difference_window::KeyFilter;
-    const auto read = difference_window::ShownNumber(text, degreesOfFreedom ? KeyFilter::Integer : KeyFilter::Decimal);
-    const auto reference = calculate_reference::PlainNumber(text, !degreesOfFreedom);
-    const auto near = [](double a, double b) { return a == b || std::fabs(a - b) <= std::nextafter(a, HUGE_VAL) - a; };
-    const bool agree =
-        read.has_value() == reference.has_value() && (!read || near(*read, static_cast<double>(*reference)));
-    if (agree) return;
-    std::fprintf(stderr, "the field reader and the reference disagree on a %s text\n",
-                 degreesOfFreedom ? "df" : "chi-square");
-    __builtin_trap();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,6 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fw::Ref<ControlWnd> window = ControlWnd::Instance();
     // The first byte holds the radio values and, in its top three bits, how
     // the earlier results stand; the rest, split at each kTextEnd, the texts.
+    // A byte after the eighth text puts the focus on an input before the
+    // press, so that a refusal that leaves the focus alone is told from one
+    // that moves it.
     for (std::size_t i = 0; i < kRadios.size(); ++i) {
         Named<fw::RadioButton>(*window, kRadios[i]).Value.Set(((data[0] >> i) & 1) != 0);
     }
@@ -69,9 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::string text;
         while (at < size && data[at] != kTextEnd) text += static_cast<char>(data[at++]);
         ++at;
-        CheckReader(text, name == "BDFfld" || name == "NDFfld");
+        CheckFieldReader(text, name == "BDFfld" || name == "NDFfld");
         auto& field = Named<fw::TextField>(*window, name);
         field.Text.Set(field.FitToLimit("", text));
+    }
+    if (at < size) {
+        Named<fw::TextField>(*window, calculate_reference::kInputs[data[at] % calculate_reference::kInputs.size()])
+            .SetFocus();
     }
 
     PressCalculateAndCheck(toolkit, *window);

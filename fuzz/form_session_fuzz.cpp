@@ -4,14 +4,16 @@
 // only as a user can (on controls that are on screen and enabled). Every
 // Calculate is held against the reference of CalculateCheck.h: the right
 // refusal with the form left as it was, or each result within its rounding
-// of the reference. After every action nothing may have thrown and the form
-// must be in a state the window allows:
+// of the reference; every pasted text must read the same with the program's
+// reader of field texts as with the reference's. After every action nothing
+// may have thrown and the form must be in a state the window allows:
 // - New is enabled only while the ML difference is on screen;
 // - each group of inputs is on screen whole or not at all;
 // - every result on screen is empty, a number in its field's pattern, or one
 //   of the words for infinity and NaN.
 
 #include "CalculateCheck.h"
+#include "FieldReaderCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -63,12 +65,23 @@ bool HasShape(std::string_view text, const ResultShape& shape) {
     return std::all_of(text.begin() + 1, text.end(), isDigit);
 }
 
+// Ends a pasted text: a byte that no UTF-8 text holds, so that a paste may
+// hold NUL, every other control character and ill-formed sequences.
+constexpr std::uint8_t kTextEnd = 0xFF;
+
 // Reads the session's bytes one at a time; past the end every byte is 0.
 class Bytes {
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
     bool More() const { return m_at < m_size; }
     std::uint8_t Next() { return m_at < m_size ? m_data[m_at++] : 0; }
+    // The bytes up to the next kTextEnd or the end, past the kTextEnd.
+    std::string Text() {
+        std::string text;
+        while (m_at < m_size && m_data[m_at] != kTextEnd) text += static_cast<char>(m_data[m_at++]);
+        ++m_at;
+        return text;
+    }
 
 private:
     const std::uint8_t* m_data;
@@ -89,10 +102,14 @@ void Act(fw::HeadlessToolkit& toolkit, ControlWnd& window, Bytes& bytes) {
         }
         case 2: {
             auto& field = Named<fw::TextField>(window, kFields[bytes.Next() % kFields.size()]);
-            // Up to 63 bytes: past every field's limit, in one-byte characters
-            // or in wider ones.
-            std::string text;
-            for (std::size_t n = bytes.Next() % 64; n > 0; --n) text += static_cast<char>(bytes.Next());
+            // The text runs to kTextEnd, so a character that mutation puts
+            // into it lengthens the paste instead of pushing its last bytes
+            // into the actions after it.
+            const std::string text = bytes.Text();
+            // Whatever the user pastes must read the same with the program's
+            // reader as with the reference's, before the limit cuts it.
+            CheckFieldReader(text, false);
+            CheckFieldReader(text, true);
             // The user can paste only into a field on screen.
             if (field.AcceptsInput()) toolkit.Paste(field, text);
             break;

@@ -24,6 +24,10 @@ for target in "$dir"/bin/fuzz_*; do
   # A target's own libFuzzer options, one a line, in fuzz/<name>.options.
   options=()
   if [ -f "$root/fuzz/${name#fuzz_}.options" ]; then mapfile -t options < "$root/fuzz/${name#fuzz_}.options"; fi
+  # A target that reads text has a dictionary of the characters that matter
+  # to it, fuzz/<name>.dict, so mutation reaches multi-byte characters that
+  # no seed holds.
+  if [ -f "$root/fuzz/${name#fuzz_}.dict" ]; then options+=("-dict=$root/fuzz/${name#fuzz_}.dict"); fi
   inputs=("$corpus"); [ -d "$seeds" ] && inputs+=("$seeds")
   echo "-- $name for ${seconds}s"
   # The whole output goes to a log; a failing run shows its report.

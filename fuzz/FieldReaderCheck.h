@@ -1,0 +1,18 @@
+#pragma once
+// Holds the program's reader of what a field shows
+// (difference_window/ShownNumber.h) against the reference's
+// (ShownNumberReference.h) on one text.
+
+#include <string>
+#include <string_view>
+
+// The program's reader and the reference agree on whether the text shows a
+// plain number and on its value, give or take the one unit in the last place
+// that rounding through long double may cost on long digit strings. A
+// disagreement is printed with the text and ends the process with a trap,
+// which the fuzzer reports as a crash.
+void CheckFieldReader(std::string_view text, bool degreesOfFreedom);
+
+// The text for a report: printable ASCII as itself, every other byte and the
+// backslash as \xNN.
+std::string Escaped(std::string_view text);
