@@ -3,7 +3,10 @@
 #include "framework/qt/Conversions.h"
 #include "framework/qt/Mirrors.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTextCursor>
@@ -61,6 +64,20 @@ void AreaPeer::insertFromMimeData(const QMimeData* source) {
     // text, cut to the room left, is inserted here.
     if (!source || !source->hasText()) return;
     InsertFitted(source->text());
+}
+
+void AreaPeer::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton || !QGuiApplication::clipboard()->supportsSelection()) {
+        QPlainTextEdit::mouseReleaseEvent(event);
+        return;
+    }
+    // Qt's own paste of the primary selection asks its holder what it
+    // offers twice, and where the holder never answers, waits twice.
+    if (!isReadOnly()) {
+        setTextCursor(cursorForPosition(event->position().toPoint()));
+        PasteFrom(QClipboard::Selection);
+    }
+    event->accept();
 }
 
 bool AreaPeer::event(QEvent* event) {

@@ -1,8 +1,9 @@
 #pragma once
 // The peer of a text area, a multi-line edit whose line breaks are CR in the
 // model. Besides what every text peer does (TextPeers.h), whatever Qt would
-// insert from the clipboard, the primary selection or a drop passes through
-// insertFromMimeData, cut to the room LimitText leaves. Its selection is
+// insert from the clipboard or a drop passes through insertFromMimeData, cut
+// to the room LimitText leaves, and the middle button pastes the primary
+// selection as Paste does the clipboard, asking its holder once. Its selection is
 // hidden without the focus (HideSelection), and it draws a focus ring
 // (UseFocusRing).
 
@@ -31,9 +32,11 @@ protected:
     void InsertTyped(const QString& text) override;
     void DeleteSelection() override;
     bool TakesLineBreaks() const override { return true; }
+    bool TakesTabs() const override { return m_area.AcceptTabs(); }
     void SyncKind(std::string_view name) override;
     bool HidesSelection() const override { return m_area.HideSelection(); }
     void insertFromMimeData(const QMimeData* source) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     // Draws the focus ring over the frame, as the style does for a field.
     bool event(QEvent* event) override;
 

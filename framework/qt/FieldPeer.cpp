@@ -1,6 +1,5 @@
 #include "framework/qt/FieldPeer.h"
 
-#include "framework/qt/ClipboardText.h"
 #include "framework/qt/Conversions.h"
 #include "framework/qt/Mirrors.h"
 
@@ -97,9 +96,12 @@ void FieldPeer::mouseReleaseEvent(QMouseEvent* event) {
         QLineEdit::mouseReleaseEvent(event);
         return;
     }
-    // The press put the caret under the pointer.
-    deselect();
-    InsertFitted(ClipboardText(QClipboard::Selection));
+    // The press put the caret under the pointer. A read-only field keeps its
+    // selection and asks nothing of the primary selection's holder.
+    if (!isReadOnly()) {
+        deselect();
+        PasteFrom(QClipboard::Selection);
+    }
     event->accept();
 }
 

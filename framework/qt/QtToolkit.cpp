@@ -29,8 +29,9 @@ constexpr int kTickMilliseconds = 17;
 // Brings the enabled states of a window's menu items up to date before Qt
 // matches a key against their shortcuts: the key reaches the focused widget
 // as a shortcut override first. Only keys with a modifier besides Shift can
-// be shortcuts, so plain typing leaves the states alone. No state depends on
-// another program (Paste does not ask the clipboard's owner): no key waits.
+// be shortcuts, so plain typing leaves the states alone. No state waits on
+// another program (Paste asks the X server whether anybody holds the
+// clipboard, never the holder): no key waits.
 class ShortcutStates final : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

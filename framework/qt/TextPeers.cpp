@@ -86,7 +86,7 @@ void EditPeer<QtEdit>::RunEditCommand(EditCommand command) {
         case EditCommand::Redo: this->redo(); break;
         case EditCommand::Cut: this->cut(); break;
         case EditCommand::Copy: this->copy(); break;
-        case EditCommand::Paste: InsertFitted(ClipboardText()); break;
+        case EditCommand::Paste: PasteFrom(QClipboard::Clipboard); break;
         case EditCommand::Clear: DeleteSelection(); break;
         case EditCommand::SelectAll: this->selectAll(); break;
     }
@@ -102,9 +102,9 @@ bool EditPeer<QtEdit>::CanRunEditCommand(EditCommand command) const {
         case EditCommand::Cut: return editable && HasCopyableSelection();
         case EditCommand::Copy: return HasCopyableSelection();
         // The clipboard's text is read only when Paste runs: asking for it,
-        // even for its formats, waits on the program that owns it, which
-        // may never answer.
-        case EditCommand::Paste: return editable;
+        // even for its formats, waits on the program that holds it, which
+        // may never answer. Whether anybody holds it is the X server's to say.
+        case EditCommand::Paste: return editable && ClipboardHeld(QClipboard::Clipboard);
         case EditCommand::Clear: return editable && kept.size() != WidgetText().size();
         case EditCommand::SelectAll: return !kept.isEmpty();
     }
@@ -136,8 +136,13 @@ bool EditPeer<QtEdit>::event(QEvent* event) {
 template <class QtEdit>
 void EditPeer<QtEdit>::keyPressEvent(QKeyEvent* event) {
     // Tab was offered in event(); it arrives here only when no other control
-    // takes the focus.
-    const std::vector<std::string> keys = IsTabKey(*event) ? std::vector<std::string>{} : KeyStrings(*event);
+    // takes the focus, and then goes into the text only where tabs do.
+    const bool tab = IsTabKey(*event);
+    if (tab && !TakesTabs()) {
+        event->accept();
+        return;
+    }
+    const std::vector<std::string> keys = tab ? std::vector<std::string>{} : KeyStrings(*event);
     const PassedKeys passed = OfferEach(keys);
     // What the key adds goes in whole through the widget's own handling, or
     // cut to the room left through InsertFitted; either way the widget can
@@ -145,7 +150,7 @@ void EditPeer<QtEdit>::keyPressEvent(QKeyEvent* event) {
     if (!passed.all) {
         if (!passed.text.empty()) InsertFitted(ToQString(passed.text));
     } else if (event->matches(QKeySequence::Paste)) {
-        InsertFitted(ClipboardText());
+        PasteFrom(QClipboard::Clipboard);
     } else if (const QString typed = TypedText(*event);
                !typed.isEmpty() && Fitted(typed, TextWithoutSelection()) != typed) {
         InsertFitted(typed);
@@ -179,7 +184,7 @@ QString EditPeer<QtEdit>::TypedText(const QKeyEvent& event) const {
     if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return {};
     if (TakesLineBreaks() && (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter))
         return QStringLiteral("\n");
-    if (TakesLineBreaks() && event.key() == Qt::Key_Tab) return QStringLiteral("\t");
+    if (TakesTabs() && event.key() == Qt::Key_Tab) return QStringLiteral("\t");
     const QString text = event.text();
     return !text.isEmpty() && text.front().isPrint() ? text : QString();
 }
@@ -213,6 +218,11 @@ void EditPeer<QtEdit>::InsertFitted(const QString& text) {
     if (this->isReadOnly()) return;
     const QString fitted = Fitted(text, TextWithoutSelection());
     if (!fitted.isEmpty()) InsertTyped(fitted);
+}
+
+template <class QtEdit>
+void EditPeer<QtEdit>::PasteFrom(QClipboard::Mode mode) {
+    if (!this->isReadOnly()) InsertFitted(ClipboardText(mode));
 }
 
 template <class QtEdit>

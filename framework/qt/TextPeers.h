@@ -13,6 +13,10 @@
 // to KeyDown character by character, as the same keys typed would be: the
 // characters KeyDown swallows stay out of the text.
 //
+// Nothing that cannot paste asks the clipboard: a read-only text offers no
+// Paste and takes nothing from its key or the middle button, and a paste
+// asks the holder of the clipboard once what it offers (ClipboardText.h).
+//
 // LimitText is kept without touching the widget's undo history: what the
 // user types, pastes (from the clipboard or, with the middle button, from
 // the primary selection), drops or commits through an input method is cut
@@ -29,6 +33,7 @@
 #include "framework/qt/RefusalCue.h"
 #include "framework/ui/TextEdit.h"
 
+#include <QClipboard>
 #include <QString>
 #include <QTimer>
 
@@ -57,12 +62,13 @@ public:
     // to LimitText, and every change is written back to Text.
     virtual void RunEditCommand(EditCommand command) = 0;
     // Whether the command would change something now: Undo and Redo with
-    // something to undo or redo, Cut and Copy with a selection that may leave the control (not
-    // a password), Delete with a selection, Select All with text not all
-    // selected; a read-only text can only be copied and selected. Paste is
-    // offered in any editable text without asking the clipboard, which
-    // would wait on the program that owns it; it pastes nothing where the
-    // clipboard holds no text.
+    // something to undo or redo, Cut and Copy with a selection that may leave
+    // the control (not a password), Delete with a selection, Select All with
+    // text not all selected; a read-only text can only be copied and
+    // selected. Paste is offered in any editable text while somebody holds
+    // the clipboard (ClipboardHeld), without asking the holder what it
+    // offers, which may never answer; it pastes nothing where the clipboard
+    // holds no text.
     virtual bool CanRunEditCommand(EditCommand command) const = 0;
 
 protected:
@@ -105,8 +111,11 @@ protected:
     virtual void DeleteSelection() = 0;
     // Whether the text just changed by an Undo: only then can the widget redo.
     bool IsUndoing() const { return RedoAvailable(); }
-    // Whether Return and Tab insert a line break and a tab.
+    // Whether Return inserts a line break.
     virtual bool TakesLineBreaks() const { return false; }
+    // Whether Tab inserts a tab (AcceptTabs); otherwise it only moves the
+    // focus, and where no other control takes it, does nothing.
+    virtual bool TakesTabs() const { return false; }
     virtual void SyncKind(std::string_view name) = 0;
     // Whether the selection is drawn only while the widget has the focus.
     virtual bool HidesSelection() const { return false; }
@@ -121,6 +130,9 @@ protected:
     void OnUserEdit();
     // Inserts what of `text` fits the room left once the selection is gone.
     void InsertFitted(const QString& text);
+    // Pastes what the clipboard, or the primary selection, offers, fitted.
+    // A read-only text asks nothing of either.
+    void PasteFrom(QClipboard::Mode mode);
     // What of `added` fits beside `kept` within the limit.
     QString Fitted(const QString& added, const QString& kept) const;
     // Offers a selection of the whole text as the primary selection.

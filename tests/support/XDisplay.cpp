@@ -95,6 +95,7 @@ void XDisplay::OwnClipboardAndNeverAnswer() {
     XEvent changed{};
     XWindowEvent(display, owner, PropertyChangeMask, &changed);
     XSetSelectionOwner(display, m_connection->Intern("CLIPBOARD"), owner, changed.xproperty.time);
+    XSetSelectionOwner(display, XA_PRIMARY, owner, changed.xproperty.time);
     XSync(display, False);
 }
 

@@ -39,10 +39,11 @@ public:
     // (_NET_WM_STRUT_PARTIAL). It stays while this connection is open.
     void AddLeftPanel(int width);
 
-    // Takes the CLIPBOARD selection and never answers a request for it, as a
-    // program that hung after copying does.
+    // Takes the CLIPBOARD selection and the primary selection, and never
+    // answers a request for either, as a program that hung after selecting
+    // and copying does.
     void OwnClipboardAndNeverAnswer();
-    // How many requests for the clipboard this connection has been sent.
+    // How many requests for either selection this connection has been sent.
     int ClipboardRequests();
 
     // "Normal", "Iconic", "Withdrawn", or "" when the window has no WM_STATE.

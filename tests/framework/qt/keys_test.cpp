@@ -135,6 +135,39 @@ TEST_F(QtToolkitTest, AControlTheWindowsOwnCodeFocusedHasTheFocusWhenTheWindowOp
     EXPECT_EQ(QApplication::focusWidget(), toolkit.ControlWidget(*made->Focus()));
 }
 
+// A text area that takes no tabs, alone in its window as the help text is:
+// Tab and Shift+Tab find no other control to go to, and leave the text, its
+// selection and the focus as they were. One that takes tabs puts one in.
+TEST_F(QtToolkitTest, TabGoesIntoATextAreaOnlyWhereItTakesTabs) {
+    fw::Ref<fw::TextArea> area;
+    auto alone = NewScriptedWindow([&](ScriptedWnd& made) { area = made.Add<fw::TextArea>("area"); });
+    area->Text.Set("Title\rBody");
+    ASSERT_TRUE(Activate(toolkit.WindowWidget(*alone)));
+    area->SetFocus();
+    auto* shown = WidgetOf<QPlainTextEdit>(*area);
+    struct Case {
+        bool acceptTabs;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    for (const Case& press : {Case{false, Qt::Key_Tab, Qt::NoModifier, "Title\rBody"},
+                              Case{false, Qt::Key_Backtab, Qt::ShiftModifier, "Title\rBody"},
+                              Case{true, Qt::Key_Tab, Qt::NoModifier, "\t\rBody"}}) {
+        area->Text.Set("Title\rBody");
+        area->AcceptTabs.Set(press.acceptTabs);
+        QTextCursor title = shown->textCursor();
+        title.setPosition(0);
+        title.setPosition(5, QTextCursor::KeepAnchor);
+        shown->setTextCursor(title);
+        Press(press.key, press.modifiers, press.key == Qt::Key_Tab ? "\t" : "");
+        EXPECT_EQ(area->Text(), press.text) << press.acceptTabs << " " << press.key;
+        EXPECT_EQ(shown->textCursor().selectedText(), press.acceptTabs ? "" : "Title") << press.key;
+        EXPECT_EQ(QApplication::focusWidget(), shown) << press.key;
+        EXPECT_EQ(alone->Focus(), area) << press.key;
+    }
+}
+
 TEST_F(QtToolkitTest, TabFollowsTabIndexAndPassesOverWhatTakesNoFocus) {
     // Ties go in creation order: first before second.
     form.area->TabIndex.Set(1);

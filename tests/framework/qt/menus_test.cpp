@@ -3,11 +3,11 @@
 // actions for the quit item and the standard edit items, and a bar shared by
 // several windows.
 
+#include "NewMenuBar1.h"
 #include "QtFixture.h"
 #include "ScriptedWindow.h"
 
 #include "framework/qt/Conversions.h"
-#include "shell/MenuBar1.h"
 
 #include <QAbstractScrollArea>
 #include <QClipboard>
@@ -28,12 +28,6 @@
 #include <vector>
 
 namespace {
-
-fw::Ref<MenuBar1> NewMenuBar1() {
-    auto bar = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_2()), MenuBar1::Lookup_2());
-    fw::CallMethod(*bar, "Constructor");
-    return bar;
-}
 
 // A menu binding that counts its calls and answers with `handled`.
 fw::MethodCode Counting(int& calls, bool handled) {
@@ -425,8 +419,9 @@ TEST_F(MenuTest, TheEditMenuShowsWhatItWillDoOnTheFocusedTextHoweverItIsReached)
         std::vector<std::string> enabled;
     };
     const Target targets[] = {
-        {"part of a field selected",
+        {"part of a field selected, something copied",
          [&] {
+             QApplication::clipboard()->setText("keep");
              form.field->Text.Set("12345");
              form.field->SetFocus();
              WidgetOf<QLineEdit>(*form.field)->setSelection(1, 3);
@@ -546,11 +541,14 @@ TEST_F(MenuTest, AnEntryIsEnabledOnlyWhileSomethingWillActOnItInItsWindow) {
              QTest::keyClick(field, Qt::Key_6);
          },
          {"&Quit", "About Varnelstrophe", "&Undo", "&Paste", "Select &All", "Info"}},
-        {"a full field, an empty clipboard: Paste is offered all the same, and reads the clipboard when chosen",
+        {"a full field, and nobody holds the clipboard: nothing to paste",
          [&] {
              form.field->LimitText.Set(6);
              QApplication::clipboard()->clear();
          },
+         {"&Quit", "About Varnelstrophe", "&Undo", "Select &All", "Info"}},
+        {"a clipboard held with no text in it: Paste is offered all the same, and reads the clipboard when chosen",
+         [&] { QApplication::clipboard()->setMimeData(new QMimeData); },
          {"&Quit", "About Varnelstrophe", "&Undo", "&Paste", "Select &All", "Info"}},
         {"a password can be deleted, not cut or copied",
          [&] {

@@ -4,10 +4,10 @@
 // text field or area within LimitText; with no primary selection at all the
 // middle button pastes nothing (Qt 6.4's text area would crash on it).
 
+#include "NewMenuBar1.h"
 #include "QtFixture.h"
 
 #include "framework/menus/MenuBar.h"
-#include "shell/MenuBar1.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -18,9 +18,7 @@ namespace {
 class PrimarySelectionTest : public QtToolkitTest {
 protected:
     PrimarySelectionTest() {
-        auto menus = fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_2()), MenuBar1::Lookup_2());
-        fw::CallMethod(*menus, "Constructor");
-        window->MenuBar.Set(menus);
+        window->MenuBar.Set(NewMenuBar1());
         form.field->Text.Set("3.841");
         form.area->Text.Set("one");
     }

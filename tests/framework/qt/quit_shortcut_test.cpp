@@ -2,11 +2,11 @@
 // item of the application's menu bar answers it there, since quitting acts
 // from every window; other keys stay with the window and its controls.
 
+#include "NewMenuBar1.h"
 #include "QtFixture.h"
 
 #include "framework/app/Application.h"
 #include "framework/app/Runtime.h"
-#include "shell/MenuBar1.h"
 
 #include <QLineEdit>
 
@@ -15,9 +15,7 @@ namespace {
 class QuitShortcutTest : public QtToolkitTest {
 protected:
     QuitShortcutTest() {
-        application->MenuBar.Set(
-            fw::CheckCast<MenuBar1>(fw::RuntimeNewObject(MenuBar1::Lookup_2()), MenuBar1::Lookup_2()));
-        fw::CallMethod(*application->MenuBar(), "Constructor");
+        application->MenuBar.Set(NewMenuBar1());
         fw::RuntimeRegisterAppObject_(application);
     }
     ~QuitShortcutTest() override { fw::RuntimeRegisterAppObject_(nullptr); }
