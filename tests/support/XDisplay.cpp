@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 namespace test_support {
 
@@ -167,6 +168,29 @@ void XDisplay::RequestClose(unsigned long window) {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_connection->display, window, False, NoEventMask, &event);
     XFlush(m_connection->display);
+}
+
+void XDisplay::MovePointer(int x, int y) {
+    Display* display = m_connection->display;
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, CurrentTime);
+    XFlush(display);
+}
+
+void XDisplay::ClickButton(unsigned button) {
+    Display* display = m_connection->display;
+    XTestFakeButtonEvent(display, button, True, CurrentTime);
+    XTestFakeButtonEvent(display, button, False, CurrentTime);
+    XFlush(display);
+}
+
+void XDisplay::PressKey(const char* key, const char* modifier) {
+    Display* display = m_connection->display;
+    const auto code = [&](const char* name) { return XKeysymToKeycode(display, XStringToKeysym(name)); };
+    if (modifier) XTestFakeKeyEvent(display, code(modifier), True, CurrentTime);
+    XTestFakeKeyEvent(display, code(key), True, CurrentTime);
+    XTestFakeKeyEvent(display, code(key), False, CurrentTime);
+    if (modifier) XTestFakeKeyEvent(display, code(modifier), False, CurrentTime);
+    XFlush(display);
 }
 
 }  // namespace test_support

@@ -3,8 +3,9 @@
 // the tests that run on the xcb platform: the window's state as the window
 // manager records it (WM_STATE), its window types, its frame on screen, and
 // the requests a user makes through the window manager (minimise, activate,
-// close). Xlib stays inside XDisplay.cpp: its macros clash with Qt's and
-// GoogleTest's names.
+// close), a clipboard owner that never answers, and the user's own pointer
+// and keyboard. Xlib stays inside XDisplay.cpp: its macros clash with Qt's
+// and GoogleTest's names.
 
 #include <memory>
 #include <optional>
@@ -59,6 +60,15 @@ public:
     void Activate(unsigned long window);
     // What a close box or Alt+F4 sends: WM_DELETE_WINDOW.
     void RequestClose(unsigned long window);
+
+    // The user's own pointer and keyboard, through the X server (XTest):
+    // programs get them as they get a person's, focus changes and grabs
+    // included. Positions are on the screen; keys are keysym names ("f",
+    // "Right", "Escape"), pressed with the modifier keysym given ("Alt_L",
+    // "Control_L") held down.
+    void MovePointer(int x, int y);
+    void ClickButton(unsigned button);
+    void PressKey(const char* key, const char* modifier = nullptr);
 
 private:
     struct Connection;

@@ -453,6 +453,23 @@ TEST_F(MenuTest, TheEditMenuShowsWhatItWillDoOnTheFocusedTextHoweverItIsReached)
     }
 }
 
+// A menu opened from the keyboard and closed with Escape leaves the bar with
+// the focus; the shortcut that follows still acts on the field's selection.
+TEST_F(MenuTest, AShortcutAfterAMenuClosedWithEscapeActsOnTheFocusedText) {
+    auto* field = WidgetOf<QLineEdit>(*form.field);
+    form.field->Text.Set("12345");
+    form.field->SetFocus();
+    field->setSelection(1, 3);
+    QApplication::clipboard()->setText("keep");
+    Press(Qt::Key_F, Qt::AltModifier, "f");
+    QWidget* file = QApplication::activePopupWidget();
+    ASSERT_TRUE(file) << "Alt+F opens the File menu";
+    QTest::keyClick(file, Qt::Key_Escape);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    Press(Qt::Key_C, Qt::ControlModifier, "\x03");
+    EXPECT_EQ(QApplication::clipboard()->text(), "234");
+}
+
 TEST_F(MenuTest, CtrlKeysGoToTheMenusEnabledItemsAndNeverToKeyDown) {
     auto* field = WidgetOf<QLineEdit>(*form.field);
     form.field->SetFocus();

@@ -4,16 +4,19 @@
 // of the window in use; a close request on the About window, which has no
 // close box, acts as a click on it; a quit during the splash ends the run at
 // once, Ctrl+Q in the About window too; the end of the splash leaves the
-// windows as the user arranged them; and windows open centred in the area
-// the desktop's panels leave, the About window as a dialog, and a window
-// larger than that area with its title bar on the screen.
+// windows as the user arranged them; windows open centred in the area the
+// desktop's panels leave, the About window as a dialog, and a window larger
+// than that area with its title bar on the screen; and the Edit menu, reached
+// with the user's own pointer and keys, offers what it will do on the field.
 
 #include "ProgramFixture.h"
 
 #include "tests/support/TempFolder.h"
 #include "tests/support/XDisplay.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <signal.h>
 #include <spawn.h>
@@ -25,6 +28,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 extern char** environ;
 
@@ -330,5 +334,79 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitWay{"CtrlQ", [](WindowManagerTest&, test_support::XDisplay&, unsigned long,
                                           QWidget* frame) { QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The Edit menu reached from the File menu, by sliding the pointer over or by
+// Alt+F and Right, through the X server as a person's pointer and keys come:
+// on X11 Qt tells of the menu bar's taking the focus only once the next menu
+// is open, so the entries are those of the field that held the focus before.
+TEST_F(WindowManagerTest, TheEditMenuReachedFromFileOffersWhatItWillDoOnTheField) {
+    Script script{
+        {800,
+         [&] {
+             ASSERT_TRUE(DismissTheSplash());
+             QTest::mouseClick(Control("MLRadioButton"), Qt::LeftButton);
+             auto* field = qobject_cast<QLineEdit*>(Control("BCHIfld"));
+             ASSERT_TRUE(field && field->isVisible());
+             field->setFocus();
+             QTest::keyClicks(field, "85.3");
+             field->setSelection(0, 2);
+             QApplication::clipboard()->setText("1");
+             auto* bar = qobject_cast<QMenuBar*>(static_cast<QMainWindow*>(Shown<ControlWnd>())->menuWidget());
+             ASSERT_TRUE(bar);
+             const auto title = [&](int index) {
+                 return bar->mapToGlobal(bar->actionGeometry(bar->actions().at(index)).center());
+             };
+             const auto opened = [&](const char* menuTitle) -> QMenu* {
+                 QMenu* open = nullptr;
+                 const bool shown = QTest::qWaitFor(
+                     [&] {
+                         open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         return open && open->title() == menuTitle;
+                     },
+                     kWait);
+                 return shown ? open : nullptr;
+             };
+             const auto enabled = [](const QMenu& menu) {
+                 std::vector<std::string> entries;
+                 for (const QAction* entry : menu.actions()) {
+                     if (!entry->isSeparator() && entry->isEnabled()) entries.push_back(entry->text().toStdString());
+                 }
+                 return entries;
+             };
+             // Escape until no menu is open and the field has the focus back.
+             const auto closeMenus = [&] {
+                 for (int i = 0; i < 4 && QApplication::focusWidget() != field; ++i) {
+                     x.PressKey("Escape");
+                     if (QTest::qWaitFor([&] { return QApplication::focusWidget() == field; }, 500)) return;
+                 }
+             };
+             const std::vector<std::string> expected{"&Undo", "Cu&t", "&Copy", "&Paste", "&Delete", "Select &All"};
+
+             const QPoint file = title(0);
+             x.MovePointer(file.x(), file.y());
+             x.ClickButton(1);
+             ASSERT_TRUE(opened("&File"));
+             const QPoint edit = title(1);
+             x.MovePointer(edit.x(), edit.y());
+             QMenu* slid = opened("&Edit");
+             ASSERT_TRUE(slid);
+             EXPECT_EQ(enabled(*slid), expected) << "the pointer slid from File to Edit";
+             closeMenus();
+             ASSERT_EQ(QApplication::focusWidget(), field);
+
+             x.PressKey("f", "Alt_L");
+             ASSERT_TRUE(opened("&File"));
+             x.PressKey("Right");
+             QMenu* keyed = opened("&Edit");
+             ASSERT_TRUE(keyed);
+             EXPECT_EQ(enabled(*keyed), expected) << "Alt+F, then Right";
+             closeMenus();
+             EXPECT_EQ(field->selectedText(), "85");
+             fw::Quit(0);
+         }},
+    };
+    EXPECT_EQ(PercentMain(), 0);
+    EXPECT_TRUE(unhandled.empty()) << unhandled.front();
+}
 
 }  // namespace
