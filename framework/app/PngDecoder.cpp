@@ -81,6 +81,27 @@ bool ReadHeader(png_structp png, png_infop info, Header* header) {
     return png_get_rowbytes(png, info) == std::size_t{header->width} * 4;
 }
 
+constexpr std::size_t kSignatureBytes = 8;
+
+// Whether each chunk before the pixel data lies whole within the bytes: its
+// length, type, data and checksum. libpng reserves the memory for a chunk's
+// data by the length its header claims, before it reads the data, and when
+// reading it only warns of a chunk larger than its limit: a few bytes that
+// claim two gigabytes would take them. Such a file is cut short, which
+// libpng would find a moment later, so nothing readable is refused here.
+bool ChunksBeforePixelsLieWhole(std::span<const std::uint8_t> bytes) {
+    constexpr std::size_t kHeaderBytes = 8;  // length and type
+    constexpr std::size_t kChecksumBytes = 4;
+    for (std::size_t at = kSignatureBytes; bytes.size() - at >= kHeaderBytes;) {
+        const std::uint64_t length = png_get_uint_32(bytes.data() + at);
+        if (std::memcmp(bytes.data() + at + 4, "IDAT", 4) == 0) return true;
+        const std::uint64_t whole = kHeaderBytes + length + kChecksumBytes;
+        if (whole > bytes.size() - at) return false;
+        at += whole;
+    }
+    return true;
+}
+
 bool ReadPixels(png_structp png, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
@@ -109,8 +130,8 @@ private:
 }  // namespace
 
 Ref<Picture> DecodePng(std::span<const std::uint8_t> bytes) {
-    constexpr std::size_t kSignatureBytes = 8;
     if (bytes.size() < kSignatureBytes || png_sig_cmp(bytes.data(), 0, kSignatureBytes) != 0) return nullptr;
+    if (!ChunksBeforePixelsLieWhole(bytes)) return nullptr;
 
     ReadState state;
     if (!state.Png() || !state.Info()) return nullptr;
