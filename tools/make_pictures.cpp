@@ -1,6 +1,7 @@
 // Draws the program's two pictures into the folder named on the command line:
 // Title550.png, the banner across the top of the main window, and
 // ChiSquare250.png, the chi-square densities of the splash and About window.
+// Each file holds a title of what it shows, which screen readers speak.
 // Run it with QT_QPA_PLATFORM=offscreen; it needs the fonts that the set-up
 // installs (Liberation and DejaVu).
 
@@ -63,6 +64,8 @@ QImage Banner() {
     painter.drawText(box.translated(1, 2), Qt::AlignCenter, "Chi-Square Difference Test");
     painter.setPen(QColor(250, 246, 234));
     painter.drawText(box, Qt::AlignCenter, "Chi-Square Difference Test");
+    // What the banner says, for those who cannot see it.
+    image.setText("Title", "Chi-Square Difference Test");
     return image;
 }
 
@@ -143,6 +146,8 @@ QImage Densities() {
         painter.drawText(QRectF(legend.left() + 25, y - 6, 44, 12), Qt::AlignLeft | Qt::AlignVCenter,
                          QString("df = %1").arg(curves[i].degrees));
     }
+    // What the picture shows, for those who cannot see it.
+    image.setText("Title", "Chi-square densities for 1, 2, 4 and 8 degrees of freedom");
     return image;
 }
 

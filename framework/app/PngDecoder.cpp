@@ -1,8 +1,12 @@
 #include "framework/app/PngDecoder.h"
 
+#include "framework/text/Utf8.h"
+
 #include <png.h>
 
 #include <cstring>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace fw {
@@ -102,6 +106,48 @@ bool ChunksBeforePixelsLieWhole(std::span<const std::uint8_t> bytes) {
     return true;
 }
 
+// The title in UTF-8, from a Latin-1 or UTF-8 text; empty where the text is
+// not well-formed or too long.
+std::string TitleFrom(std::string_view text, bool latin1) {
+    std::string title;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        char32_t code = byte;
+        std::size_t next = at + 1;
+        if (!latin1) {
+            next = utf8::NextCharacter(text, at);
+            code = utf8::CodePointAt(text, at);
+            if (code == utf8::kNoCharacter) return {};
+        }
+        if (code < 0x20 || (code >= 0x7F && code < 0xA0)) {
+            title += ' ';
+        } else if (latin1 && code >= 0x80) {
+            title += static_cast<char>(0xC0 | (code >> 6));
+            title += static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            title.append(text.substr(at, next - at));
+        }
+        if (title.size() > kMaxTitleBytes) return {};
+        at = next;
+    }
+    return title;
+}
+
+// The "Title" text that came before the pixel data, if any. libpng has read
+// and checked every text chunk by then; asking for them raises no error.
+std::string ReadTitle(png_structp png, png_infop info) {
+    png_textp texts = nullptr;
+    const int count = png_get_text(png, info, &texts, nullptr);
+    for (int i = 0; i < count; ++i) {
+        const png_text& text = texts[i];
+        if (!text.key || std::strcmp(text.key, "Title") != 0 || !text.text) continue;
+        const bool latin1 =
+            text.compression == PNG_TEXT_COMPRESSION_NONE || text.compression == PNG_TEXT_COMPRESSION_zTXt;
+        return TitleFrom(std::string_view(text.text, latin1 ? text.text_length : text.itxt_length), latin1);
+    }
+    return {};
+}
+
 bool ReadPixels(png_structp png, png_bytepp rows) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_image(png, rows);
@@ -153,7 +199,7 @@ Ref<Picture> DecodePng(std::span<const std::uint8_t> bytes) {
     if (!ReadPixels(state.Png(), rows.data())) return nullptr;
 
     return std::make_shared<Picture>(static_cast<std::int32_t>(header.width), static_cast<std::int32_t>(header.height),
-                                     std::move(rgba));
+                                     std::move(rgba), ReadTitle(state.Png(), state.Info()));
 }
 
 }  // namespace fw

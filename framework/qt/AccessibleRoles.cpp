@@ -1,6 +1,7 @@
 #include "framework/qt/AccessibleRoles.h"
 
 #include "framework/qt/ButtonPeers.h"
+#include "framework/qt/Conversions.h"
 #include "framework/qt/DrawnPeers.h"
 #include "framework/qt/FieldAccessible.h"
 #include "framework/qt/FieldPeer.h"
@@ -69,11 +70,34 @@ private:
     Ref<const Label> m_model;
 };
 
+// A picture: named by the title of the picture it shows, asked of the model
+// each time, so that a backdrop set after assistive technology first met
+// the canvas names it all the same. Qt would leave it unnamed.
+class CanvasAccessible final : public QAccessibleWidget {
+public:
+    CanvasAccessible(CanvasPeer& peer, const Canvas& model)
+        : QAccessibleWidget(&peer, QAccessible::Graphic),
+          m_model(std::static_pointer_cast<const Canvas>(model.shared_from_this())) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            const Ref<Picture> shown = m_model->Backdrop();
+            return shown ? ToQString(shown->Title()) : QString();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+private:
+    Ref<const Canvas> m_model;
+};
+
 }  // namespace
 
 QAccessibleInterface* AccessibleInterfaceOf(const QString&, QObject* object) {
     if (auto* radio = dynamic_cast<RadioPeer*>(object)) return new RadioAccessible(*radio);
-    if (auto* canvas = dynamic_cast<CanvasPeer*>(object)) return new QAccessibleWidget(canvas, QAccessible::Graphic);
+    if (auto* canvas = dynamic_cast<CanvasPeer*>(object)) {
+        return new CanvasAccessible(*canvas, dynamic_cast<const Canvas&>(canvas->Model()));
+    }
     if (auto* line = dynamic_cast<LinePeer*>(object)) return new QAccessibleWidget(line, QAccessible::Separator);
     if (auto* label = dynamic_cast<LabelPeer*>(object)) {
         return new LabelAccessible(*label, dynamic_cast<const Label&>(label->Model()));

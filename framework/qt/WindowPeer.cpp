@@ -72,6 +72,14 @@ void WindowPeer::AddControl(RectControl& control) {
     NameLoneTextArea();
 }
 
+void WindowPeer::NameUntitled() {
+    // Qt gives the window manager the program's name as the title of a
+    // window that has none, and the title bar shows it; assistive technology
+    // is told the same name, where Qt would leave the window unnamed.
+    const bool untitled = m_model->Title().empty();
+    setAccessibleName(untitled ? QGuiApplication::applicationDisplayName() : QString());
+}
+
 void WindowPeer::NameLoneTextArea() {
     // A window that holds a text area alone is a page to read (the Info
     // window's help text): no label stands beside the text, and the window's
@@ -105,6 +113,7 @@ void WindowPeer::Sync(std::string_view name) {
         {"Title",
          [](WindowPeer& peer) {
              peer.setWindowTitle(ToQString(peer.m_model->Title()));
+             peer.NameUntitled();
              peer.NameLoneTextArea();
          }},
         {"Width", resize},

@@ -14,8 +14,9 @@
 // free and with the title bar kept on the screen (see Placement.h); other
 // codes leave the place to the window manager. Frame code 2 makes a
 // dialog-type window, which window managers treat as a transient box; the
-// other codes make ordinary windows. A text area that the window holds alone
-// is named by the window's title for assistive technology.
+// other codes make ordinary windows. For assistive technology, a window
+// without a title is named by the program's name, as its title bar shows it,
+// and a text area that the window holds alone by the window's title.
 
 #include "framework/ui/Window.h"
 
@@ -100,6 +101,8 @@ private:
     void ApplySizeLimits();
     void ApplyFlags();
     void ApplyBackground();
+    // Names a window without a title by the program's name.
+    void NameUntitled();
     // Names a text area that the window holds alone by the window's title.
     void NameLoneTextArea();
     void RefreshStates();

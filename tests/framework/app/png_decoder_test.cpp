@@ -8,6 +8,9 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 using test_support::Bytes;
 using test_support::EncodePng;
@@ -98,6 +101,44 @@ TEST(PngDecoder, RefusesWhatIsNotAWellFormedPicture) {
     };
     // clang-format on
     for (const auto& [name, bytes] : cases) EXPECT_FALSE(fw::DecodePng(bytes)) << name;
+}
+
+// The bytes of the text, as a chunk's data holds them.
+Bytes BytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
+
+struct TitleCase {
+    const char* name;
+    std::vector<std::pair<std::string, Bytes>> chunks;
+    std::string title;
+};
+
+TEST(PngDecoder, TheTitleIsTheTitleTextAsOneLineOfUtf8) {
+    using namespace std::string_literals;
+    const std::string longest(fw::kMaxTitleBytes, 'x');
+    // An iTXt chunk: keyword, compression flag and method, language, translated keyword, text.
+    const auto international = [](std::string_view text) {
+        return std::pair{"iTXt"s, BytesOf("Title\0\0\0en\0\0"s + std::string(text))};
+    };
+    const TitleCase cases[] = {
+        {"none", {}, ""},
+        {"Latin-1", {{"tEXt", BytesOf("Title\0Caf\xE9 au lait"s)}}, "Caf\xC3\xA9 au lait"},
+        {"UTF-8", {international("\xCF\x87\xC2\xB2 densities")}, "\xCF\x87\xC2\xB2 densities"},
+        {"another keyword only", {{"tEXt", BytesOf("Author\0Someone"s)}}, ""},
+        {"after another keyword",
+         {{"tEXt", BytesOf("Author\0Someone"s)}, {"tEXt", BytesOf("Title\0Curves"s)}},
+         "Curves"},
+        {"line breaks and controls become blanks",
+         {{"tEXt", BytesOf("Title\0One\nTwo\tThree\x85"s)}},
+         "One Two Three "},
+        {"ill-formed UTF-8", {international("bad \xC3 byte")}, ""},
+        {"as long as a title may be", {{"tEXt", BytesOf("Title\0"s + longest)}}, longest},
+        {"longer", {{"tEXt", BytesOf("Title\0x"s + longest)}}, ""},
+    };
+    for (const TitleCase& row : cases) {
+        const auto picture = fw::DecodePng(EncodePng({1, 1, kGray, 8, {0, 7}, row.chunks}));
+        ASSERT_TRUE(picture) << row.name;
+        EXPECT_EQ(picture->Title(), row.title) << row.name;
+    }
 }
 
 // A valid picture of one row (or one column) of the given length.
