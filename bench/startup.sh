@@ -16,16 +16,20 @@ build=$root/build/plain
 prefix=$(mktemp -d)
 cmake --install "$build" --prefix "$prefix" >/dev/null
 results=$(mktemp)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$prefix" "$results"' EXIT
+scratch=$(mktemp -d)
+xvfb=
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$prefix" "$results" "$scratch"' EXIT
 
-# A display of our own, so that nothing else maps windows on it.
-number=$((90 + RANDOM % 100))
-display=:$number
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own, so that nothing else maps windows on it. The server
+# picks a number no other server holds and writes it once it takes
+# connections: a number chosen here could be one that another run, or
+# xvfb-run, takes at the same moment.
+mkfifo "$scratch/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
 xvfb=$!
-export DISPLAY=$display
+read -r -t 30 number <"$scratch/display" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$number
 unset QT_QPA_PLATFORM
-for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
 
 for i in $(seq "$runs"); do
   echo "app $("$build/bin/map_watch" --splash-width 480 --main-width 680 -- "$prefix/bin/varnelstrophe" 2>/dev/null)" >> "$results"

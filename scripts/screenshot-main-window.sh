@@ -26,11 +26,13 @@ if [ "$out" = "--readme" ]; then
 fi
 
 for state in start ml lisrel-negative; do
-  # The demo ends itself; the screen is taken while it is up.
+  # The screen is taken once the demo says its window is drawn; the demo is
+  # then ended, and ends itself after a minute in any case.
   env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 700x560x24" bash -c '
-    "$1" "$2" --quit-after 4000 &
-    sleep 2
+    exec 3< <(exec "$1" "$2" --quit-after 60000)
+    pid=$!
+    read -r -t 60 -u 3 _ || { echo "the demo did not show its window" >&2; exit 1; }
     import -window root "$3"
-    wait' _ "$demo" "$state" "$out/main-window-$state.png"
+    kill "$pid"' _ "$demo" "$state" "$out/main-window-$state.png"
   echo "wrote $out/main-window-$state.png"
 done

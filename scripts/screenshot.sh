@@ -13,11 +13,13 @@ demo=$root/build/plain/bin/toolkit_demo
 
 QT_QPA_PLATFORM=offscreen "$demo" "$out/offscreen.png"
 
-# The demo ends itself; the screen is taken while it is up.
+# The screen is taken once the demo says its window is drawn; the demo is
+# then ended, and ends itself after a minute in any case.
 env -u QT_QPA_PLATFORM xvfb-run -a -s "-screen 0 480x360x24" bash -c '
-  "$1" --quit-after 4000 &
-  sleep 2
+  exec 3< <(exec "$1" --quit-after 60000)
+  pid=$!
+  read -r -t 60 -u 3 _ || { echo "the demo did not show its window" >&2; exit 1; }
   import -window root "$2"
-  wait' _ "$demo" "$out/xvfb.png"
+  kill "$pid"' _ "$demo" "$out/xvfb.png"
 
 echo "wrote $out/offscreen.png and $out/xvfb.png"

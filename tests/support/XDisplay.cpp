@@ -1,5 +1,9 @@
 #include "tests/support/XDisplay.h"
 
+#include "tests/support/PollUntil.h"
+
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -12,15 +16,15 @@ struct XDisplay::Connection {
     Atom Intern(const char* name) const { return XInternAtom(display, name, False); }
 
     // The property's items as longs (32-bit formats), or nothing.
-    std::vector<unsigned long> Property(Window window, const char* name, Atom type) const {
+    std::vector<unsigned long> Property(Window window, const char* name, Atom type, long length = 64) const {
         Atom actualType = 0;
         int format = 0;
         unsigned long count = 0;
         unsigned long after = 0;
         unsigned char* data = nullptr;
         std::vector<unsigned long> items;
-        if (XGetWindowProperty(display, window, Intern(name), 0, 64, False, type, &actualType, &format, &count, &after,
-                               &data) == Success &&
+        if (XGetWindowProperty(display, window, Intern(name), 0, length, False, type, &actualType, &format, &count,
+                               &after, &data) == Success &&
             data && format == 32) {
             const auto* values = reinterpret_cast<const unsigned long*>(data);
             items.assign(values, values + count);
@@ -69,7 +73,7 @@ ScreenRect XDisplay::WorkArea() const {
     return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]), static_cast<int>(area[3])};
 }
 
-void XDisplay::AddLeftPanel(int width) {
+unsigned long XDisplay::AddLeftPanel(int width) {
     Display* display = m_connection->display;
     const int height = Screen().height;
     const Window panel = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, width, height, 0, 0, 0);
@@ -83,6 +87,47 @@ void XDisplay::AddLeftPanel(int width) {
                     reinterpret_cast<const unsigned char*>(strut), 12);
     XMapWindow(display, panel);
     XFlush(display);
+    return panel;
+}
+
+unsigned long XDisplay::AddWindow() {
+    Display* display = m_connection->display;
+    const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, 0, 0);
+    XMapWindow(display, window);
+    XFlush(display);
+    return window;
+}
+
+void XDisplay::DestroyWindow(unsigned long window) {
+    XDestroyWindow(m_connection->display, window);
+    XFlush(m_connection->display);
+}
+
+bool XDisplay::Manages(unsigned long window) const {
+    // Every window the window manager manages, a desktop's worth at most.
+    const auto clients =
+        m_connection->Property(DefaultRootWindow(m_connection->display), "_NET_CLIENT_LIST", XA_WINDOW, 4096);
+    return std::find(clients.begin(), clients.end(), window) != clients.end();
+}
+
+bool XDisplay::WaitUntilManaged(unsigned long window, std::chrono::milliseconds limit) {
+    // A window manager that took the request may still be slow to list the
+    // window on a busy machine; a second request for a window it manages
+    // already does no harm, and one for a window it dropped is the one it
+    // answers.
+    constexpr auto kAskAgain = std::chrono::seconds(1);
+    auto asked = std::chrono::steady_clock::now();
+    return PollUntil(
+        [&] {
+            if (Manages(window)) return true;
+            if (std::chrono::steady_clock::now() - asked >= kAskAgain) {
+                XMapWindow(m_connection->display, window);
+                XFlush(m_connection->display);
+                asked = std::chrono::steady_clock::now();
+            }
+            return false;
+        },
+        limit);
 }
 
 void XDisplay::OwnClipboardAndNeverAnswer() {

@@ -3,10 +3,12 @@
 // the tests that run on the xcb platform: the window's state as the window
 // manager records it (WM_STATE), its window types, its frame on screen, and
 // the requests a user makes through the window manager (minimise, activate,
-// close), a clipboard owner that never answers, and the user's own pointer
-// and keyboard. Xlib stays inside XDisplay.cpp: its macros clash with Qt's
-// and GoogleTest's names.
+// close); the windows of its own that a test maps to see that the window
+// manager has taken them; a clipboard owner that never answers; and the
+// user's own pointer and keyboard. Xlib stays inside XDisplay.cpp: its macros
+// clash with Qt's and GoogleTest's names.
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,7 +40,21 @@ public:
     // Maps a panel of the given width along the screen's left edge, as a
     // desktop's task bar, and asks the window manager to keep windows off it
     // (_NET_WM_STRUT_PARTIAL). It stays while this connection is open.
-    void AddLeftPanel(int width);
+    // Returns the panel's window, for WaitUntilManaged.
+    unsigned long AddLeftPanel(int width);
+    // Maps a small window of this connection's own, as any program maps its
+    // first window, and returns it.
+    unsigned long AddWindow();
+    void DestroyWindow(unsigned long window);
+    // Whether the window manager manages the window: lists it in
+    // _NET_CLIENT_LIST.
+    bool Manages(unsigned long window) const;
+    // Waits until the window manager manages a window this connection
+    // mapped, mapping it again each second it does not: a window manager
+    // that has just started drops a map request that comes while it is still
+    // setting up, and the window then stays unmapped. False when the limit
+    // passed first.
+    bool WaitUntilManaged(unsigned long window, std::chrono::milliseconds limit);
 
     // Takes the CLIPBOARD selection and the primary selection, and never
     // answers a request for either, as a program that hung after selecting

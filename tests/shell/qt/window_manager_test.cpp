@@ -11,26 +11,19 @@
 
 #include "ProgramFixture.h"
 
-#include "tests/support/TempFolder.h"
+#include "tests/support/Openbox.h"
 #include "tests/support/XDisplay.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QLineEdit>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <cstdlib>
-#include <fstream>
+#include <chrono>
 #include <memory>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -50,39 +43,32 @@ constexpr std::string_view kOpenboxConfig = R"(<?xml version="1.0" encoding="UTF
 // take is not the whole screen.
 constexpr int kPanelWidth = 96;
 
+// How long openbox may take to take the panel and to leave windows the rest
+// of the screen, each, on a busy machine.
+constexpr int kPanelLimit = 10000;
+
 // Runs openbox on the test's display for the whole suite, beside the panel.
 class WindowManager final : public ::testing::Environment {
 public:
     void SetUp() override {
-        m_folder.emplace();
-        std::string config = (m_folder->Path() / "rc.xml").string();
-        std::ofstream(config) << kOpenboxConfig;
-        char name[] = "openbox";
-        char session[] = "--sm-disable";
-        char configOption[] = "--config-file";
-        char* argv[] = {name, session, configOption, config.data(), nullptr};
-        ASSERT_EQ(posix_spawnp(&m_pid, "openbox", nullptr, nullptr, argv, environ), 0) << "openbox could not start";
+        const std::string failure = m_openbox.Start(kOpenboxConfig);
+        ASSERT_TRUE(failure.empty()) << failure;
         m_display = std::make_unique<test_support::XDisplay>();
         ASSERT_TRUE(m_display->Open()) << "no X display";
-        for (int i = 0; i < 100 && !m_display->WindowManagerRunning(); ++i) QTest::qWait(100);
-        ASSERT_TRUE(m_display->WindowManagerRunning()) << "openbox did not take the display";
-        m_display->AddLeftPanel(kPanelWidth);
-        for (int i = 0; i < 100 && m_display->WorkArea().x != kPanelWidth; ++i) QTest::qWait(100);
-        ASSERT_EQ(m_display->WorkArea().x, kPanelWidth) << "openbox did not keep windows off the panel";
+        const unsigned long panel = m_display->AddLeftPanel(kPanelWidth);
+        ASSERT_TRUE(m_display->WaitUntilManaged(panel, std::chrono::milliseconds(kPanelLimit)))
+            << "openbox did not manage the panel (not in _NET_CLIENT_LIST), mapped again each second";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_display->WorkArea().x == kPanelWidth; }, kPanelLimit))
+            << "openbox manages the panel but did not keep windows off it: the work area (_NET_WORKAREA) starts at x "
+            << m_display->WorkArea().x << ", not " << kPanelWidth;
     }
     void TearDown() override {
         m_display.reset();
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-        m_folder.reset();
+        m_openbox.Stop();
     }
 
 private:
-    pid_t m_pid = 0;
-    // Holds openbox's configuration.
-    std::optional<test_support::TempFolder> m_folder;
+    test_support::Openbox m_openbox;
     // Holds the panel.
     std::unique_ptr<test_support::XDisplay> m_display;
 };
