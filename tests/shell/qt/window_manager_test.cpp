@@ -380,8 +380,11 @@ TEST_F(WindowManagerTest, TheEditMenuReachedFromFileOffersWhatItWillDoOnTheField
              closeMenus();
              ASSERT_EQ(QApplication::focusWidget(), field);
 
+             // The keys go where the window manager put the keyboard's focus.
+             ASSERT_TRUE(WaitUntilActive<ControlWnd>());
              x.PressKey("f", "Alt_L");
-             ASSERT_TRUE(opened("&File"));
+             ASSERT_TRUE(opened("&File")) << "active: " << (QApplication::activeWindow() ? "a window" : "none")
+                                          << ", popup: " << (QApplication::activePopupWidget() ? "open" : "none");
              x.PressKey("Right");
              QMenu* keyed = opened("&Edit");
              ASSERT_TRUE(keyed);
