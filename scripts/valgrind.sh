@@ -1,28 +1,34 @@
 #!/usr/bin/env bash
-# For maintainers; CI does not run it. Runs every test program of the plain
-# build under valgrind's memcheck and fails when one reports an error or a
-# definite leak (the blocks Qt keeps reachable until exit are not errors).
+# For maintainers; CI does not run it. Runs the tests of the plain build under
+# valgrind's memcheck and fails when one reports an error or a definite leak
+# (the blocks Qt keeps reachable until exit are not errors).
 # scripts/valgrind.supp covers what system libraries report. Needs valgrind
 # (apt-get install valgrind) and, for the X11 suites, xvfb-run.
-# A program that CTest runs under xvfb-run runs once for each such test, as
-# CTest runs it (the test's environment and command) with memcheck right
-# before the program; every other test program runs once, whole, on the
-# offscreen platform. scripts/valgrind-runs.cmake lists the runs. Each run
-# leaves valgrind's logs in build/plain/memcheck/<run>/, and the script fails
-# as well, naming the run, where none of them is memcheck's log of the run's
-# program and arguments.
-#   scripts/valgrind.sh --list <build folder>   prints the command of each run
-#       for that build, a line "run <name>" and then a line a word, each word
-#       indented by two spaces; it builds and runs nothing
+# Every test that CTest lists and that starts a program of the build runs as
+# `ctest --preset plain` runs it (its working directory, the preset's
+# environment and its own, its command) with memcheck right before the
+# program, whatever the program's name or the wrapper that starts it; the
+# cases of a gtest program share one run of the whole program.
+# scripts/valgrind-runs.cmake lists the runs. Each run leaves valgrind's logs
+# in build/plain/memcheck/<run>/, and the script fails as well, naming the
+# run, where none of them is memcheck's log of the run's program and
+# arguments.
+#   scripts/valgrind.sh --list <build folder> [<presets file>]   prints the
+#       command of each run for that build (the environment from the test
+#       preset plain of the presets file, CMakePresets.json by default), a
+#       line "run <name>" and then a line a word, each word indented by two
+#       spaces; it builds and runs nothing
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 if [ "${1:-}" = --list ]; then
-  build=$(cd "${2:?scripts/valgrind.sh --list <build folder>}" && pwd -P)
+  build=$(cd "${2:?scripts/valgrind.sh --list <build folder> [<presets file>]}" && pwd -P)
+  presets=${3:-$root/CMakePresets.json}
   list=true
 else
   command -v valgrind >/dev/null || { echo "valgrind is not installed" >&2; exit 2; }
   (cd "$root" && cmake --preset plain >/dev/null && cmake --build --preset plain -j "${JOBS:-$(nproc)}")
   build=$(cd "$root/build/plain" && pwd -P)
+  presets=$root/CMakePresets.json
   list=false
 fi
 
@@ -88,7 +94,7 @@ run() {
 
 runs=$(mktemp)
 trap 'rm -f "$runs"' EXIT
-cmake -DBUILD="$build" -DOUTPUT="$runs" -P "$root/scripts/valgrind-runs.cmake"
+cmake -DBUILD="$build" -DPRESETS="$presets" -DOUTPUT="$runs" -P "$root/scripts/valgrind-runs.cmake"
 mapfile -t lines <"$runs"
 $list || rm -rf "$logs"
 name=
@@ -124,4 +130,4 @@ fi
 if [ ${#failed[@]} -gt 0 ] || [ ${#unchecked[@]} -gt 0 ]; then
   exit 1
 fi
-echo "every test program ran clean under valgrind"
+echo "every run ran clean under valgrind"
